@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/measuring_wires.h"
+#include "engineering/measuring_wires.h"
 #include "common/number_text.h"
 
 namespace qv {

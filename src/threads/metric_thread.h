@@ -9,8 +9,8 @@
 // metric_thread_checkplug.cpp (page 2).
 #include <string_view>
 
-#include "common/metric_checkplug_tables.h"
-#include "common/metric_thread_tables.h"
+#include "engineering/metric_checkplug_tables.h"
+#include "engineering/metric_thread_tables.h"
 #include "forms/window.h"
 
 namespace qv {

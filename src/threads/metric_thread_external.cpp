@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "common/fault.h"
-#include "common/measuring_wires.h"
-#include "common/metric_thread_tables.h"
+#include "engineering/measuring_wires.h"
+#include "engineering/metric_thread_tables.h"
 #include "common/number_text.h"
 #include "forms/box_text.h"
 #include "threads/metric_thread.h"

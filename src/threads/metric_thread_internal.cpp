@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "common/measuring_wires.h"
-#include "common/metric_internal_tables.h"
-#include "common/metric_thread_tables.h"
+#include "engineering/measuring_wires.h"
+#include "engineering/metric_internal_tables.h"
+#include "engineering/metric_thread_tables.h"
 #include "common/number_text.h"
 #include "forms/box_text.h"
 #include "threads/metric_thread.h"

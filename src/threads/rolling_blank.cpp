@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/fault.h"
-#include "common/metric_thread_tables.h"
+#include "engineering/metric_thread_tables.h"
 #include "common/number_text.h"
 #include "forms/box_text.h"
 

@@ -6,7 +6,7 @@
 // unified inch threads of classes 1A, 2A and 3A. The two pages share no data and no actions.
 #include <string_view>
 
-#include "common/unified_thread_tables.h"
+#include "engineering/unified_thread_tables.h"
 #include "forms/window.h"
 
 namespace qv {

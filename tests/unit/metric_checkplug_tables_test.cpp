@@ -1,4 +1,4 @@
-#include "common/metric_checkplug_tables.h"
+#include "engineering/metric_checkplug_tables.h"
 
 #include <gtest/gtest.h>
 

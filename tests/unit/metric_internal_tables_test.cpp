@@ -1,4 +1,4 @@
-#include "common/metric_internal_tables.h"
+#include "engineering/metric_internal_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "common/metric_thread_tables.h"
+#include "engineering/metric_thread_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
-#include "common/measuring_wires.h"
+#include "engineering/measuring_wires.h"
 #include "common/number_text.h"
 
 namespace qv::metric {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "common/unified_thread_tables.h"
+#include "engineering/unified_thread_tables.h"
 
 namespace qv::unified {
 namespace {

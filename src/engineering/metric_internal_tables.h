@@ -14,7 +14,7 @@
 #include <limits>
 #include <optional>
 
-#include "common/metric_thread_tables.h"
+#include "engineering/metric_thread_tables.h"
 
 namespace qv::metric {
 

@@ -1,4 +1,4 @@
-#include "common/metric_thread_tables.h"
+#include "engineering/metric_thread_tables.h"
 
 #include <cmath>
 #include <limits>

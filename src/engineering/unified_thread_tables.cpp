@@ -1,4 +1,4 @@
-#include "common/unified_thread_tables.h"
+#include "engineering/unified_thread_tables.h"
 
 #include <cmath>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-#include "common/metric_thread_tables.h"
+#include "engineering/metric_thread_tables.h"
 
 namespace qv::metric {
 
