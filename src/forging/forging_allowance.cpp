@@ -1,0 +1,188 @@
+#include "forging/forging_allowance.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/fault.h"
+#include "common/number_text.h"
+#include "engineering/ring_forging_tables.h"
+#include "forms/box_text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kPoints = 9;  // the window's own text
+constexpr Rgb kInputBack{192, 255, 192};
+constexpr Rgb kNoteColour{0, 0, 192};
+constexpr Rgb kSeparator{128, 128, 128};
+
+Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
+    return control.In(container).At(left, top, width, height).FontSize(kPoints);
+}
+
+// A dimension as typed, held in single precision; a size beyond single precision has no forging.
+float SingleInput(const TextBox& box) {
+    float value = static_cast<float>(LenientNumber(box.GetText()));
+    if (!std::isfinite(value)) throw InputFault("a dimension beyond single precision");
+    return value;
+}
+
+// A sum or product formed in double from single-precision operands, held in single precision.
+float Single(double value) { return static_cast<float>(value); }
+
+}  // namespace
+
+void 锻件余量与公差::Design() {
+    Form("34.锻件余量与公差(锻件精度等级F)", 11610, 11940);
+    SSTab1.At(0, 0, 11640, 11955)
+        .Tabs({"盘柱、光轴", "台阶、台阶轴", "套筒孔圆盘圆环", "方形、矩形", "Tab 4"}, 2)
+        .FontSize(kPoints);
+    Frame2[2].In(SSTab1, 2).At(2550, 3780, 5505, 5355).Caption("圆环类产品重量").Font({kSongTi, 10.5});
+    Control& frame = Frame2[2];
+
+    DesignSection();
+    Image3[0].In(frame).At(2340, 1380, 1005, 855).Image("assets/forging/ring.svg");
+
+    Place(txtText49, frame, 4170, 1680, 735, 285).Back(kInputBack);
+    Place(txtText54, frame, 4170, 2700, 735, 285).Back(kInputBack);
+    Place(txtText57, frame, 4170, 3210, 735, 285).Back(kInputBack);
+    Place(Text101, frame, 2310, 750, 615, 270).Text("7.8").Back(colors::LightGreen);
+    Place(Text50, frame, 390, 900, 645, 285);
+    Place(Text51, frame, 1260, 900, 405, 285);
+    Place(Text55, frame, 390, 1710, 645, 285);
+    Place(Text56, frame, 1260, 1710, 405, 285);
+    Place(Text52, frame, 390, 2670, 645, 285);
+    Place(Text53, frame, 1290, 2670, 375, 285);
+    Place(Text47, frame, 1500, 3840, 855, 285);
+    Place(Text48, frame, 4050, 3840, 855, 285);
+    Place(Command12, frame, 3570, 240, 675, 315).Caption("计 算");
+    Place(Command19, frame, 4470, 510, 675, 315).Caption("打 印");
+    Place(Command13, frame, 3570, 690, 675, 315).Caption("清 除");
+
+    Place(Label1[140], frame, 2040, 330, 1260, 375).Caption("可输入各种材料的比重进行计算");
+    Place(Label1[85], frame, 330, 630, 1515, 195).Caption("显示锻件外圆直径");
+    Place(Label1[86], frame, 1080, 930, 210, 255).Caption("±");
+    Place(Label1[84], frame, 3990, 1350, 1245, 195).Caption("输入产品直径D");
+    Place(Label1[87], frame, 240, 1440, 1515, 195).Caption("显示锻件内孔直径");
+    Place(Label1[96], frame, 1080, 1740, 210, 255).Caption("±");
+    Place(Label1[93], frame, 420, 2310, 1095, 195).Caption("显示锻件高度");
+    Place(Label1[95], frame, 3960, 2400, 1245, 195).Caption("输入产品高度H");
+    Place(Label1[94], frame, 1080, 2700, 210, 255).Caption("±");
+    Place(Label1[101], frame, 2190, 3330, 1215, 195).Caption("输入内孔直径d");
+    Place(Label1[45], frame, 360, 3900, 1095, 195).Caption("显示锻件重量");
+    Place(Label1[49], frame, 2430, 3870, 330, 255).Caption("Kg");
+    Place(Label1[82], frame, 2910, 3900, 1095, 195).Caption("显示产品重量");
+    Place(Label1[83], frame, 4980, 3870, 330, 255).Caption("Kg");
+    Line59[4].In(frame).From(30, 4350, 5580, 4350).Fore(kSeparator);
+    Label1[32].In(frame).At(480, 4530, 4440, 525).Caption("  1：本软件执行GB/T 15826.4-1995标准。")
+        .Font({kSongTi, 10.5}).Fore(kNoteColour);
+    Label1[112].In(frame).At(480, 4830, 4440, 465).Caption("  2：本软件适用于零件尺寸符合0.2*(D-d)≤H≤D圆环类。")
+        .Font({kSongTi, 10.5}).Fore(kNoteColour);
+
+    Command12.OnClick([this] { Command12_Click(); });
+    Command13.OnClick([this] { Command13_Click(); });
+    Command19.OnClick([this] { Command19_Click(); });
+}
+
+// The ring's axial section: the forging's two walls drawn heavy and hatched, the finished part's
+// walls inside them, the axis between; the forging's dimensions lead to the result boxes on the
+// left, the part's to the input boxes on the right.
+void 锻件余量与公差::DesignSection() {
+    Control& frame = Frame2[2];
+    int n = 0;
+    auto line = [&](int x1, int y1, int x2, int y2, int width) {
+        Line1[n++].In(frame).From(x1, y1, x2, y2).BorderWidth(width);
+    };
+    // Forging walls, 1900-2300 and 3400-3800 wide, 2350-3250 high.
+    for (int outer : {1900, 3800}) {
+        int inner = outer == 1900 ? 2300 : 3400;
+        line(outer, 2350, outer, 3250, 2);
+        line(inner, 2350, inner, 3250, 2);
+        line(outer, 2350, inner, 2350, 2);
+        line(outer, 3250, inner, 3250, 2);
+    }
+    // The finished part inside them.
+    for (int outer : {1960, 3740}) {
+        int inner = outer == 1960 ? 2240 : 3460;
+        line(outer, 2420, outer, 3180, 1);
+        line(inner, 2420, inner, 3180, 1);
+        line(outer, 2420, inner, 2420, 1);
+        line(outer, 3180, inner, 3180, 1);
+    }
+    line(1900, 3250, 2300, 2350, 1);  // hatching
+    line(3400, 3250, 3800, 2350, 1);
+    line(2850, 2250, 2850, 3350, 1);  // axis
+    // Forging: outside diameter under Text50, bore under Text55, height beside Text52.
+    line(390, 1230, 3800, 1230, 1);
+    line(1900, 1180, 1900, 2350, 1);
+    line(3800, 1180, 3800, 2350, 1);
+    line(390, 2290, 3400, 2290, 1);
+    line(1780, 2350, 1780, 3250, 1);
+    // Part: D above txtText49, d under txtText57, H beside txtText54.
+    line(1960, 1600, 4900, 1600, 1);
+    line(1960, 1550, 1960, 2420, 1);
+    line(3740, 1550, 3740, 2420, 1);
+    line(2240, 3560, 4900, 3560, 1);
+    line(2240, 3180, 2240, 3610, 1);
+    line(3460, 3180, 3460, 3610, 1);
+    line(3950, 2420, 3950, 3180, 1);
+}
+
+// "计 算": the forging of a ring of class F and both weights.
+void 锻件余量与公差::Command12_Click() {
+    float D = SingleInput(txtText49);
+    float H = SingleInput(txtText54);
+    float d = SingleInput(txtText57);
+
+    // Rings only: 0.2 (D - d) <= H <= D.
+    if (Single(0.2 * (static_cast<double>(D) - static_cast<double>(d))) > H || H > D) {
+        MsgBox("该产品不适用圆环类，请用孔圆盘或套筒类");
+        return;
+    }
+    float t = Single(static_cast<double>(D) / 2 - static_cast<double>(d) / 2);
+    float k1 = forging::RingForgingCoefficient(D, t);
+    float k2 = forging::RingToleranceFactor(t);
+
+    // A ring outside the allowance table has no forging: weighing the boxes of an earlier ring
+    // would show a wrong forging weight.
+    std::optional<forging::RingAllowance> row = forging::RingForgingAllowance(D, H);
+    if (!row) {
+        MsgBox("请输入参数");
+        return;
+    }
+    Text50.SetText(SingleText(Single(static_cast<double>(D) + row->a)));
+    Text52.SetText(FormatSingle(Single(static_cast<double>(H) + row->x1 * static_cast<double>(k1)), "0"));
+    Text55.SetText(FormatSingle(Single(static_cast<double>(d) - row->x2 * static_cast<double>(k1)), "0"));
+    Text51.SetText(std::to_string(row->b));
+    Text53.SetText(FormatSingle(Single(row->y1 * static_cast<double>(k2)), "0"));
+    Text56.SetText(FormatSingle(Single(row->y2 * static_cast<double>(k2)), "0"));
+
+    double rho = Number(Text101);
+    Text48.SetText(PlainText(forging::RingWeight(rho, D, d, H)));
+
+    // The forging as shown: outside diameter and height up, bore down, by half their tolerance.
+    rho = Number(Text101);
+    double outside = Number(Text50) + Number(Text51) / 2;
+    double height = Number(Text52) + Number(Text53) / 2;
+    double bore = Number(Text55) - Number(Text56) / 2;
+    Text47.SetText(PlainText(forging::RingWeight(rho, outside, bore, height)));
+
+    Reformat(Text48, "0.00");
+    Reformat(Text47, "0.00");
+}
+
+// "清 除": the dimensions and results; the specific gravity stays.
+void 锻件余量与公差::Command13_Click() {
+    for (TextBox* box : {&Text50, &Text51, &Text55, &Text56, &Text52, &Text53, &Text47, &txtText49, &txtText54,
+                         &txtText57, &Text48})
+        box->SetText("");
+}
+
+// "打 印"
+void 锻件余量与公差::Command19_Click() { PrintForm(); }
+
+QV_REGISTER_WINDOW(锻件余量与公差)
+
+}  // namespace qv
