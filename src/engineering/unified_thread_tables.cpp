@@ -76,4 +76,21 @@ double Allowance(ExternalClass cls, double T) {
     return R4(0.3 * T);
 }
 
+
+UnifiedRingGaugeTolerances UnifiedRingGaugeTolerance(double n, double D) {
+    UnifiedRingGaugeTolerances result;
+    int group = D <= 1.5 ? 0 : D <= 4 ? 1 : 2;
+    for (const RingGaugeToleranceRow& row : RingGaugeToleranceTable) {
+        if (n < row.nFrom || n > row.nTo) continue;
+        if (row.c[group] > 0) result.c = row.c[group];
+        if (row.TR[group] > 0) result.TR = row.TR[group];
+    }
+    for (const RingGaugeMinorRow& row : RingGaugeMinorTable) {
+        if (n < row.nFrom || n > row.nTo || (n == row.nTo && !row.toIncluded)) continue;
+        double Ta = row.Ta[D <= 4 ? 0 : 1];
+        if (Ta > 0) result.Ta = Ta;
+    }
+    return result;
+}
+
 }  // namespace qv::unified

@@ -13,6 +13,7 @@
 // [x]4, [x]6, [x]8 below: x written with "0.0000", "0.000000", "0.00000000" and read back.
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace qv::unified {
 
@@ -144,5 +145,60 @@ double ClassFactor(ExternalClass cls);
 
 // The allowance es, inch: [0.3 × T]4 for 1A and 2A (from the class 2A T in both), 0 for 3A.
 double Allowance(ExternalClass cls, double T);
+
+
+// ---------------------------------------------------------------- thread ring gauges
+
+// One thread-count group of the ring-gauge tolerances: nFrom ≤ n ≤ nTo (a single count where
+// both are equal). Values by size group D ≤ 1.5, 1.5 < D ≤ 4, D > 4; 0 where the group has none.
+struct RingGaugeToleranceRow {
+    double nFrom, nTo;
+    std::array<double, 3> c;   // half the pitch-diameter wear deviation of the GO ring, inch
+    std::array<double, 3> TR;  // pitch-diameter tolerance of the ring gauges, mm
+};
+
+// JB/T 10865 thread ring gauges of unified threads: wear allowance c (inch) and gauge
+// pitch-diameter tolerance TR (mm) by threads per inch and size.
+inline constexpr std::array<RingGaugeToleranceRow, 10> RingGaugeToleranceTable{{
+    {72, 80, {0.0002, 0, 0}, {0.005, 0, 0}},
+    {64, 64, {0.0002, 0, 0}, {0.005, 0, 0}},
+    {36, 56, {0.0002, 0.0003, 0}, {0.005, 0.008, 0}},
+    {18, 32, {0.0003, 0.0004, 0.0005}, {0.008, 0.01, 0.013}},
+    {10, 16, {0.0003, 0.0004, 0.0006}, {0.008, 0.01, 0.015}},
+    {9, 9, {0.0003, 0.0004, 0.0006}, {0.008, 0.01, 0.015}},
+    {7, 8, {0.0004, 0.0005, 0.0006}, {0.01, 0.013, 0.015}},
+    {6, 6, {0.0004, 0.0005, 0.0006}, {0.01, 0.013, 0.015}},
+    {4.5, 5, {0, 0.0005, 0.0006}, {0, 0.013, 0.015}},
+    {4, 4, {0, 0.0005, 0.0006}, {0, 0.013, 0.015}},
+}};
+
+// Minor-diameter term Ta of the ring gauges, inch, by size D ≤ 4 and D > 4; 0 where none. The
+// last group holds every count below 4.5.
+struct RingGaugeMinorRow {
+    double nFrom, nTo;
+    bool toIncluded;
+    std::array<double, 2> Ta;
+};
+inline constexpr std::array<RingGaugeMinorRow, 10> RingGaugeMinorTable{{
+    {72, 80, true, {0.0003, 0}},
+    {64, 64, true, {0.0004, 0}},
+    {36, 56, true, {0.0004, 0}},
+    {18, 32, true, {0.0005, 0.0007}},
+    {10, 16, true, {0.0006, 0.0009}},
+    {9, 9, true, {0.0007, 0.0011}},
+    {7, 8, true, {0.0007, 0.0011}},
+    {6, 6, true, {0.0008, 0.0013}},
+    {4.5, 5, true, {0.0008, 0.0013}},
+    {-kNoLimit, 4.5, false, {0.0009, 0.0015}},  // n < 4.5
+}};
+
+// The ring-gauge tolerances of a thread of n threads per inch and size D (four decimals); each
+// unset where its column has no cell for (n, D).
+struct UnifiedRingGaugeTolerances {
+    std::optional<double> c;   // inch
+    std::optional<double> TR;  // mm
+    std::optional<double> Ta;  // inch
+};
+UnifiedRingGaugeTolerances UnifiedRingGaugeTolerance(double n, double D);
 
 }  // namespace qv::unified

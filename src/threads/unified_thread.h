@@ -1,0 +1,156 @@
+#pragma once
+// 20. The unified inch 60° thread calculator (ASME B1.1 threads, gauges to JB/T 10865 or ASME
+// B1.2): one window with four pages, the external thread of classes 1A, 2A, 3A with its ring
+// gauges (page 0), the internal thread of classes 1B, 2B, 3B with its plug gauges and tapping
+// data (page 1), the thread series of the common sizes (page 2) and the check plugs of the ring
+// gauges (page 3).
+//
+// Files: unified_thread.cpp holds the design of the window and what belongs to it as a whole
+// (start values, the best-wire boxes); each page has a file of its own:
+// unified_thread_external.cpp (page 0), unified_thread_internal.cpp (page 1),
+// unified_thread_series.cpp (page 2) and unified_thread_checkplug.cpp (page 3).
+//
+// Positions in the design are window twips: the tab control stands at the window's top-left, and
+// each control is placed by its position in the window, converted to its container's.
+#include "engineering/unified_thread_tables.h"
+#include "forms/window.h"
+
+namespace qv {
+
+class 美制统一螺纹 : public Window {
+public:
+    美制统一螺纹() : Window("美制统一螺纹") {}
+
+    // ======================================================================== the window
+    TabControl SSTab1{this, "SSTab1"};
+
+    // ======================================================================== page 0
+    // "外螺纹(牙形角60°)": external thread of class 1A, 2A or 3A, GO and NOT-GO ring gauges.
+    Frame fraExternal{this, "fraExternal"};  // the page frame, no caption
+    ControlArray<Label> lblExt{this, "lblExt"};
+    ControlArray<Line> lnExt{this, "lnExt"};
+    CommandButton Command9{this, "Command9"};  // "有关资料"
+    Frame fraWire0{this, "fraWire0"};          // "理论三针直径计算"
+    TextBox txtsz10{this, "txtsz10"};          // threads per inch for the best wire
+    TextBox txtsz30{this, "txtsz30"};          // best wire, mm
+    Frame fraClass0{this, "fraClass0"};        // "公差"
+    OptionButton Op1{this, "Op1"};             // 1A
+    OptionButton Op2{this, "Op2"};             // 2A
+    OptionButton Op3{this, "Op3"};             // 3A
+    Frame fraInput0{this, "fraInput0"};        // "输入螺纹尺寸(牙形角60°)"
+    TextBox txtText24{this, "txtText24"};      // whole inches of the size
+    TextBox txtText55{this, "txtText55"};      // numerator
+    TextBox txtText23{this, "txtText23"};      // denominator
+    TextBox w4{this, "w4"};                    // threads per inch
+    ComboBox txtd01{this, "txtd01"};           // measuring wire W, mm
+    Frame fraLimits0{this, "fraLimits0"};      // "螺纹参数"
+    TextBox w5{this, "w5"}, w6{this, "w6"};    // major diameter, max and min, inch
+    TextBox w7{this, "w7"};                    // major diameter, max, mm
+    TextBox w8{this, "w8"};                    // its tolerance, mm
+    TextBox w9{this, "w9"}, w10{this, "w10"};  // pitch diameter, max and min, inch
+    TextBox w11{this, "w11"};                  // pitch diameter, max, mm
+    TextBox w12{this, "w12"};                  // its tolerance, mm
+    TextBox Text5{this, "Text5"};              // minor diameter, max, inch
+    TextBox w34{this, "w34"};                  // the same in mm
+    TextBox w13{this, "w13"};                  // thread depth, mm
+    TextBox w14{this, "w14"};                  // tool-tip width, mm
+    TextBox Text2{this, "Text2"};              // three-wire value M, max, mm
+    TextBox Text4{this, "Text4"};              // its tolerance, mm
+    TextBox Text13{this, "Text13"};            // lead angle, degrees
+    Frame fraCommand0{this, "fraCommand0"};    // "命令"
+    CommandButton Command4{this, "Command4"};  // "先清除"
+    CommandButton Command1{this, "Command1"};  // "后计算"
+    CommandButton Command6{this, "Command6"};  // "再打印"
+    // GO ring gauge: sizes on the left, the terms of the pitch and minor diameters on the right
+    Frame fraGo{this, "fraGo"};
+    Picture imgGo{this, "imgGo"};
+    TextBox Text300{this, "Text300"};    // major diameter, lower limit
+    TextBox Text600{this, "Text600"};    // pitch diameter
+    TextBox Text1200{this, "Text1200"};  // its tolerance TR
+    TextBox Text700{this, "Text700"};    // minor diameter
+    TextBox Text1400{this, "Text1400"};  // its tolerance Ta
+    TextBox Text22{this, "Text22"};      // pitch-diameter wear deviation 2c
+    TextBox Text28{this, "Text28"}, Text29{this, "Text29"}, Text30{this, "Text30"}, Text33{this, "Text33"};
+    TextBox Text34{this, "Text34"}, Text36{this, "Text36"}, Text11{this, "Text11"}, Text12{this, "Text12"};
+    // NOT-GO ring gauge
+    Frame fraNotGo{this, "fraNotGo"};
+    Picture imgNotGo{this, "imgNotGo"};
+    TextBox Text800{this, "Text800"};    // major diameter, lower limit
+    TextBox Text900{this, "Text900"};    // pitch diameter
+    TextBox Text100{this, "Text100"};    // its tolerance TR
+    TextBox Text1000{this, "Text1000"};  // minor diameter
+    TextBox Text400{this, "Text400"};    // its tolerance Ta
+    TextBox Text44{this, "Text44"}, Text45{this, "Text45"}, Text46{this, "Text46"}, Text47{this, "Text47"};
+    TextBox Text40{this, "Text40"}, Text41{this, "Text41"}, Text42{this, "Text42"}, Text48{this, "Text48"};
+
+    void Command1_Click();
+    void Command4_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void txtsz10_Change();
+    void txtsz30_Change();
+
+    // ======================================================================== page 1
+    // "内螺纹(牙形角60°)": internal thread of class 1B, 2B or 3B, plug gauges, tapping.
+    Frame fraInternal{this, "fraInternal"};  // the page frame
+    ControlArray<Label> lblInt{this, "lblInt"};
+    ControlArray<Line> lnInt{this, "lnInt"};
+    Frame fraWire1{this, "fraWire1"};        // "理论三针直径计算"
+    TextBox txtT1{this, "txtT1"};            // threads per inch for the best wire
+    TextBox txtT2{this, "txtT2"};            // best wire, mm
+    Frame fraInput1{this, "fraInput1"};      // "输入螺纹尺寸(牙形角60°美制统一螺纹)"
+    ComboBox txtd02{this, "txtd02"};         // measuring wire W, mm
+    Frame fraLimits1{this, "fraLimits1"};    // "内螺纹参数"
+    TextBox Text1{this, "Text1"};            // major diameter, min, inch
+    TextBox w17{this, "w17"};                // pitch diameter, min (basic), inch
+    Frame fraGauge1{this, "fraGauge1"};      // "螺纹规参数"
+    TextBox Text10{this, "Text10"};          // wear deviation of the GO plug
+    TextBox Text19{this, "Text19"};          // American plain minor-diameter NOT-GO plug
+
+    void txtT1_Change();
+    void txtT2_Change();
+
+    // ======================================================================== page 2
+    // "螺纹知识": the thread series of the common sizes.
+    Frame fraSeries{this, "fraSeries"};
+
+    // ======================================================================== page 3
+    // "校对螺纹塞规": check plugs of the ring gauges.
+    Frame fraCheckPlug{this, "fraCheckPlug"};  // the page frame
+    ControlArray<Label> lblPlug{this, "lblPlug"};
+    ControlArray<Line> lnPlug{this, "lnPlug"};
+    Frame fraInput3{this, "fraInput3"};        // "输入螺纹尺寸(牙形角60°)"
+    ComboBox txtd03{this, "txtd03"};           // measuring wire W, mm
+    Frame fraTable3{this, "fraTable3"};        // the check-plug table
+    TextBox Text32{this, "Text32"};            // tolerance of the pitch column
+    TextBox Text39{this, "Text39"};            // tolerance of the M column
+
+protected:
+    void Design() override;
+    void Form_Load() override;
+
+private:
+    void DesignExternalPage();
+    void DesignInternalPage();
+    void DesignSeriesPage();
+    void DesignCheckPlugPage();
+
+    // ---- page 0 (unified_thread_external.cpp)
+    // What one press of "后计算" holds beside the boxes, inch unless told.
+    struct ExternalThread {
+        double D = 0;    // size, four decimals
+        double n = 0;    // threads per inch
+        double P = 0;    // pitch, eight decimals
+        double W = 0;    // wire, mm
+        double Td2 = 0;  // class 2A pitch-diameter tolerance
+        double es = 0;   // allowance
+        double c = 0, TR = 0, Ta = 0;  // ring-gauge tolerances, 0 where unset
+        bool hasTR = false;
+    };
+    void WriteClass1A(const ExternalThread& t);
+    void WriteClass2A(const ExternalThread& t);
+    void WriteClass3A(const ExternalThread& t);
+    void WriteRingGaugeLines(const ExternalThread& t, unified::ExternalClass cls);
+};
+
+}  // namespace qv
