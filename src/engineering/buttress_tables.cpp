@@ -55,4 +55,22 @@ std::optional<RingGaugeTolerances> RingGaugeTolerancesFor(double Td2) {
     return {};
 }
 
+std::optional<double> InternalMinorTolerance(double P) {
+    for (const MinorToleranceRow& row : ButtressInternalMinorTolerance)
+        if (row.pitch == P) return row.TD1;
+    return {};
+}
+
+std::optional<double> InternalPitchTolerance(InternalClass cls, double D, double P) {
+    for (const InternalToleranceRow& row : ButtressInternalToleranceTable)
+        if (row.key.Matches(D, P)) return row.TD2.at(static_cast<std::size_t>(cls));
+    return {};
+}
+
+std::optional<PlugGaugeTolerances> PlugGaugeTolerancesFor(double TD2) {
+    for (const PlugGaugeBand& band : ButtressPlugGaugeTolerances)
+        if (band.over < TD2 && (!band.upTo || TD2 <= *band.upTo)) return band.tolerances;
+    return {};
+}
+
 }  // namespace qv::buttress

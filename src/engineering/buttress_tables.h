@@ -178,4 +178,93 @@ inline constexpr std::array<RingGaugeBand, 7> ButtressRingGaugeTolerances{{
 // The band of Td2; {} at or below 0.125.
 std::optional<RingGaugeTolerances> RingGaugeTolerancesFor(double Td2);
 
+// ---------------------------------------------------------------- internal thread
+
+// Tolerance classes of the internal thread (fundamental deviation H: every lower deviation is 0).
+enum class InternalClass { H7, H8, H9 };
+
+// Minor-diameter tolerance TD1 of the internal thread by exact pitch, mm, the same for every class.
+struct MinorToleranceRow {
+    double pitch;
+    double TD1;
+};
+inline constexpr std::array<MinorToleranceRow, 15> ButtressInternalMinorTolerance{{
+    {2, 0.236}, {3, 0.315}, {4, 0.375}, {5, 0.45}, {6, 0.5}, {7, 0.56}, {8, 0.63}, {9, 0.67},
+    {10, 0.71}, {12, 0.8}, {14, 0.9}, {16, 1}, {18, 1.12}, {20, 1.18}, {22, 1.25},
+}};
+
+// TD1 for the pitch; {} for a pitch the table does not hold.
+std::optional<double> InternalMinorTolerance(double P);
+
+// Pitch-diameter tolerance TD2 of the internal thread on the keys of ButtressDiameterPitchKeys
+// (same order), mm; columns 7H, 8H, 9H.
+struct InternalToleranceRow {
+    DiameterPitchKey key;
+    std::array<double, 3> TD2;  // 7H, 8H, 9H
+};
+inline constexpr std::array<InternalToleranceRow, 32> ButtressInternalToleranceTable{{
+    {{{5.6, 11.2}, 2}, {{0.25, 0.315, 0.4}}},
+    {{{5.6, 11.2}, 3}, {{0.28, 0.355, 0.45}}},
+    {{{11.2, 22.4}, 2}, {{0.265, 0.335, 0.425}}},
+    {{{11.2, 22.4}, 3}, {{0.3, 0.375, 0.475}}},
+    {{{11.2, 22.4}, 4}, {{0.355, 0.45, 0.56}}},
+    {{{11.2, 22.4}, 5}, {{0.375, 0.475, 0.6}}},
+    {{{11.2, 22.4}, 8}, {{0.475, 0.6, 0.75}}},
+    {{{22.4, 45}, 3}, {{0.335, 0.425, 0.53}}},
+    {{{22.4, 45}, 5}, {{0.4, 0.5, 0.63}}},
+    {{{22.4, 45}, 6}, {{0.45, 0.56, 0.71}}},
+    {{{22.4, 45}, 7}, {{0.475, 0.6, 0.75}}},
+    {{{22.4, 45}, 8}, {{0.5, 0.63, 0.8}}},
+    {{{22.4, 45}, 10}, {{0.53, 0.67, 0.85}}},
+    {{{22.4, 45}, 12}, {{0.56, 0.71, 0.9}}},
+    {{{45, 90}, 3}, {{0.355, 0.45, 0.56}}},
+    {{{45, 90}, 4}, {{0.4, 0.5, 0.63}}},
+    {{{45, 90}, 8}, {{0.53, 0.67, 0.85}}},
+    {{{45, 90}, 9}, {{0.56, 0.71, 0.9}}},
+    {{{45, 90}, 10}, {{0.56, 0.71, 0.9}}},
+    {{{45, 90}, 12}, {{0.63, 0.8, 1}}},
+    {{{45, 90}, 14}, {{0.67, 0.85, 1.06}}},
+    {{{45, 90}, 16}, {{0.71, 0.9, 1.12}}},
+    {{{45, 90}, 18}, {{0.75, 0.95, 1.18}}},
+    {{{90, 180}, 4}, {{0.425, 0.53, 0.67}}},
+    {{{90, 180}, 6}, {{0.5, 0.63, 0.8}}},
+    {{{90, 180}, 8}, {{0.56, 0.71, 0.9}}},
+    {{{90, 180}, 12}, {{0.67, 0.85, 1.06}}},
+    {{{90, 180}, 14}, {{0.71, 0.9, 1.12}}},
+    {{{90, 180}, 16}, {{0.75, 0.95, 1.18}}},
+    {{{90, 180}, 18}, {{0.8, 1, 1.25}}},
+    {{{90, 180}, 20}, {{0.8, 1, 1.25}}},
+    {{{90, 180}, 22}, {{0.85, 1.06, 1.32}}},
+}};
+
+// TD2 of the class on the key of (D, P); {} when the pair has no key.
+std::optional<double> InternalPitchTolerance(InternalClass cls, double D, double P);
+
+// ---------------------------------------------------------------- thread plug gauges
+
+// Plug-gauge tolerances by band of the thread's pitch-diameter tolerance TD2 (over < TD2 ≤ up to,
+// the last band open upwards), mm: TPL the making tolerance of the plugs' diameters, ZPL the
+// distance of the middle of the GO plug's pitch-diameter zone above D2, WGO and WNG the wear
+// allowances of the GO and NOT-GO plugs.
+struct PlugGaugeTolerances {
+    double TPL, ZPL, WGO, WNG;
+};
+struct PlugGaugeBand {
+    double over;
+    std::optional<double> upTo;  // {}: no upper bound
+    PlugGaugeTolerances tolerances;
+};
+inline constexpr std::array<PlugGaugeBand, 7> ButtressPlugGaugeTolerances{{
+    {0.125, 0.2, {0.016, 0.017, 0.025, 0.017}},
+    {0.2, 0.315, {0.02, 0.023, 0.03, 0.022}},
+    {0.315, 0.5, {0.026, 0.035, 0.039, 0.028}},
+    {0.5, 0.8, {0.032, 0.046, 0.048, 0.033}},
+    {0.8, 1.18, {0.038, 0.054, 0.057, 0.039}},
+    {1.18, 1.7, {0.048, 0.064, 0.072, 0.049}},
+    {1.7, {}, {0.058, 0.076, 0.087, 0.06}},
+}};
+
+// The band of TD2; {} at or below 0.125.
+std::optional<PlugGaugeTolerances> PlugGaugeTolerancesFor(double TD2);
+
 }  // namespace qv::buttress

@@ -143,6 +143,9 @@ private:
     // ---- page 0 (buttress_thread_external.cpp)
     void RunExternalClassBlock(buttress::ExternalClass cls);
     void WriteRingGauges();
+
+    // ---- page 1 (buttress_thread_internal.cpp)
+    void WritePlugGauges();
 };
 
 }  // namespace qv

@@ -120,5 +120,65 @@ TEST(ButtressTables, RingGaugeBandBounds) {
     EXPECT_EQ(third.ZR, 0.029);
 }
 
+TEST(ButtressTables, InternalTablesStandOnTheKeysAndPitches) {
+    for (std::size_t i = 0; i < ButtressDiameterPitchKeys.size(); ++i) {
+        const DiameterPitchKey& key = ButtressDiameterPitchKeys[i];
+        const InternalToleranceRow& row = ButtressInternalToleranceTable[i];
+        EXPECT_EQ(row.key.step.over, key.step.over) << "row " << i;
+        EXPECT_EQ(row.key.step.upTo, key.step.upTo) << "row " << i;
+        EXPECT_EQ(row.key.pitch, key.pitch) << "row " << i;
+        EXPECT_LT(row.TD2[0], row.TD2[1]) << "row " << i;
+        EXPECT_LT(row.TD2[1], row.TD2[2]) << "row " << i;
+        // Every key's pitch has a TD1 and an es row.
+        EXPECT_TRUE(InternalMinorTolerance(key.pitch).has_value()) << "row " << i;
+    }
+    // The TD1 pitches are exactly the es pitches.
+    for (std::size_t i = 0; i < ButtressInternalMinorTolerance.size(); ++i)
+        EXPECT_EQ(ButtressInternalMinorTolerance[i].pitch, ButtressUpperDeviationTable[i].pitch) << "row " << i;
+    EXPECT_EQ(InternalMinorTolerance(16), 1.0);
+    EXPECT_EQ(InternalMinorTolerance(2.5), std::nullopt);
+    EXPECT_EQ(InternalMinorTolerance(24), std::nullopt);
+    EXPECT_EQ(InternalPitchTolerance(InternalClass::H7, 11.2, 2), 0.25);
+    EXPECT_EQ(InternalPitchTolerance(InternalClass::H9, 5.61, 3), 0.45);
+    EXPECT_EQ(InternalPitchTolerance(InternalClass::H9, 180, 22), 1.32);
+    EXPECT_EQ(InternalPitchTolerance(InternalClass::H9, 181, 22), std::nullopt);
+    EXPECT_EQ(InternalPitchTolerance(InternalClass::H7, 5.6, 2), std::nullopt);
+    EXPECT_EQ(InternalPitchTolerance(InternalClass::H7, 30, 2), std::nullopt);
+}
+
+// Plug-gauge bands: open below, closed above, the last open upwards; none at or below 0.125.
+TEST(ButtressTables, PlugGaugeBandBounds) {
+    struct Case {
+        double TD2;
+        std::optional<double> TPL, ZPL;
+    };
+    const Case cases[] = {
+        {0.1, {}, {}},
+        {0.125, {}, {}},
+        {std::nextafter(0.125, 1.0), 0.016, 0.017},
+        {0.2, 0.016, 0.017},
+        {0.25, 0.02, 0.023},
+        {0.315, 0.02, 0.023},
+        {std::nextafter(0.315, 1.0), 0.026, 0.035},
+        {0.5, 0.026, 0.035},
+        {0.53, 0.032, 0.046},
+        {1.18, 0.038, 0.054},
+        {1.32, 0.048, 0.064},
+        {1.7, 0.048, 0.064},
+        {1.71, 0.058, 0.076},
+        {100, 0.058, 0.076},
+    };
+    for (const Case& c : cases) {
+        std::optional<PlugGaugeTolerances> band = PlugGaugeTolerancesFor(c.TD2);
+        ASSERT_EQ(band.has_value(), c.TPL.has_value()) << "TD2 " << c.TD2;
+        if (!band) continue;
+        EXPECT_EQ(band->TPL, *c.TPL) << "TD2 " << c.TD2;
+        EXPECT_EQ(band->ZPL, *c.ZPL) << "TD2 " << c.TD2;
+    }
+    PlugGaugeTolerances fourth = *PlugGaugeTolerancesFor(0.53);
+    EXPECT_EQ(fourth.WGO, 0.048);
+    EXPECT_EQ(fourth.WNG, 0.033);
+}
+
 }  // namespace
 }  // namespace qv::buttress
