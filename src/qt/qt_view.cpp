@@ -170,6 +170,31 @@ private:
     const Control& control_;
 };
 
+// An option button whose caption is wider than the button wraps it over several lines, as the
+// windows' long option captions do; a caption that fits is drawn as usual.
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        QRect textRect = rect().adjusted(indicator.right() + 4, 0, 0, 0);
+        if (fontMetrics().horizontalAdvance(text()) <= textRect.width()) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // The tab control: tabs in one row; every page counts its controls from the control's top-left.
 class TabWidget : public QWidget {
 public:
@@ -447,7 +472,7 @@ private:
             break;
         }
         case ControlKind::OptionButton: {
-            auto* radio = new QRadioButton(Q(c.CaptionText()), parent);
+            auto* radio = new OptionWidget(Q(c.CaptionText()), parent);
             radio->setAutoExclusive(false);
             QObject::connect(radio, &QRadioButton::clicked, radio, [&c] {
                 c.UserClick();

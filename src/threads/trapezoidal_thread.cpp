@@ -154,17 +154,17 @@ void 米制梯形螺纹::DesignExternalPage() {
 
     Frame3[0].In(Frame1).At(210, 210, 8445, 885).Caption("输入螺纹尺寸(可输入任意参数计算)").FontSize(kPoints);
     Text(Label1[0], Frame3[0], 90, 435, "公称直径Tr");
-    Box(t1, Frame3[0], 1050, 405, 700);
-    Text(Label1[1], Frame3[0], 1830, 435, "螺距");
-    Box(t2, Frame3[0], 2250, 405, 600);
-    Text(Label1[2], Frame3[0], 2940, 435, "选择线数");
-    Box(Combo1, Frame3[0], 3720, 390, 540, 300).Items(kStarts);
-    Text(Label1[3], Frame3[0], 4380, 165, "实际三针≥理论三针", 210).Tip(kWireTip);
-    Text(Label1[4], Frame3[0], 4380, 435, "选择实际三针").Tip(kWireTip);
-    Box(txtd01, Frame3[0], 5520, 390, 900, 300).Items(MeasuringWireItems());
-    Command5.In(Frame3[0]).At(6525, 360, 600, 375).Caption("先清除").FontSize(kPoints);
-    Command2.In(Frame3[0]).At(7170, 360, 600, 375).Caption("再计算").FontSize(kPoints);
-    Command4.In(Frame3[0]).At(7815, 360, 600, 375).Caption("后打印").FontSize(kPoints);
+    Box(t1, Frame3[0], 1050, 405, 600);
+    Text(Label1[1], Frame3[0], 1725, 435, "螺距");
+    Box(t2, Frame3[0], 2145, 405, 540);
+    Text(Label1[2], Frame3[0], 2760, 435, "选择线数");
+    Box(Combo1, Frame3[0], 3540, 390, 510, 300).Items(kStarts);
+    Text(Label1[3], Frame3[0], 4125, 165, "实际三针≥理论三针", 210).Tip(kWireTip);
+    Text(Label1[4], Frame3[0], 4125, 435, "选择实际三针").Tip(kWireTip);
+    Box(txtd01, Frame3[0], 5265, 390, 870, 300).Items(MeasuringWireItems());
+    Command5.In(Frame3[0]).At(6210, 360, 705, 375).Caption("先清除").FontSize(kPoints);
+    Command2.In(Frame3[0]).At(6945, 360, 705, 375).Caption("再计算").FontSize(kPoints);
+    Command4.In(Frame3[0]).At(7680, 360, 705, 375).Caption("后打印").FontSize(kPoints);
 
     Frame2.In(Frame1).At(210, 1230, 2190, 1215).Caption("理论三针直径计算").FontSize(kPoints);
     Text(Label1[5], Frame2, 120, 375, "输入螺距");
@@ -425,7 +425,7 @@ void 米制梯形螺纹::DesignInternalPage() {
     row(3795, "通规大径=D", {{"", Text65, 765}, {"+EI", Text66, 450}, {"+ZPL", Text67, 645}, {"+TPL", Text68, 645}});
     row(4245, "通规中径=D2", {{"", Text64, 765}, {"+EI", Text58, 450}, {"+ZPL", Text57, 645}, {"+0.5*TPL", Text56, 645}});
     row(4710, "止规大径=D2",
-        {{"", Text63, 720}, {"+EI", Text62, 360}, {"+TD2", Text61, 600}, {"+1.5*TPL", Text60, 600}, {"+2*F1", Text59, 555}});
+        {{"", Text63, 660}, {"+EI", Text62, 300}, {"+TD2", Text61, 555}, {"+1.5*TPL", Text60, 555}, {"+2*F1", Text59, 510}});
     row(5160, "止规中径=D2", {{"", Text52, 765}, {"+EI", Text53, 450}, {"+TD2", Text54, 645}, {"+TPL", Text55, 645}});
     for (Control* ei : {&Text66, &Text58, &Text62, &Text53}) ei->Text("0");
 
