@@ -164,9 +164,9 @@ void TurningTimeCalculator::DesignChoicesPage() {
     bool bar = blank_ == BlankType::RoundBar;
 
     OnPage(Frame22, 0, 330, 510, 2835, 1065).Caption("选择材料");
-    InFrame(Option10, Frame22, 450, 810, 1050, 285).Caption("碳钢(K=1)").Checked();
+    InFrame(Option10, Frame22, 450, 810, 1100, 285).Caption("碳钢(K=1)").Checked();
     InFrame(Option11, Frame22, 1560, 810, 1500, 285).Caption("不锈钢(K=1.4)");
-    InFrame(Option9, Frame22, 450, 1140, 1250, 285).Caption("铸铁(K=0.8)");
+    InFrame(Option9, Frame22, 450, 1140, 1340, 285).Caption("铸铁(K=0.8)");
     InFrame(Option6, Frame22, 1800, 1140, 1260, 285).Caption("铜铝(K=0.6)");
 
     OnPage(Frame8, 0, 3240, 510, 4035, 1065).Caption("准终时间");
@@ -174,7 +174,7 @@ void TurningTimeCalculator::DesignChoicesPage() {
         "每批次只给一次.含接受任务、领取图纸工艺、清理工作地、调整机床等.(根据各单位情况决定是否给此工时,"
         "批量在20件以上的可以不给准终工时)";
     const char* lead = blank_ == BlankType::RoundBar ? "    " : blank_ == BlankType::CastingDieForging ? "  " : "";
-    InFrame(Label1[40], Frame8, 3330, 750, 3105, 765).Caption(lead + setUpNote);
+    InFrame(Label1[40], Frame8, 3330, 735, 3165, 810).Caption(lead + setUpNote).FontSize(7.5);
     Result(Text23m, Frame8, 6600, 750, 555, 315).Fore(kMainResultText);
     InFrame(Command8, Frame8, 6570, 1140, 585, 315).Caption("显示");
 
@@ -233,10 +233,10 @@ void TurningTimeCalculator::DesignOutsidePage() {
         .Caption("    此软件已自动按外圆尺寸<30和>20、长度≥5-10倍直径的细长轴单边吃刀深取车外圆的2.5/3进行计算(即:2.5、3.3、4.2、5、8.33).");
     InFrame(Label4, Frame1, 735, 2145, 5850, 435)
         .Caption("    此软件已自动按外圆尺寸≤20、长度＞10倍直径的细长轴单边吃刀深取车外圆的2/3进行计算(即:2、2.7、3.3、4、6.67)");
-    Caption(Frame1, bar ? "毛坯直径或初始尺寸" : "初始直径", 660, 2670, 1280, 480).Alignment(Align::Center);
-    Caption(Frame1, "结束尺寸即图上尺寸(不留精车余量)", 1990, 2670, 1320, 480).Alignment(Align::Center);
+    Caption(Frame1, bar ? "毛坯直径或初始尺寸" : "初始直径", 600, 2670, 1100, 480).Alignment(Align::Center);
+    Caption(Frame1, "结束尺寸即图上尺寸(不留精车余量)", 1720, 2670, 1680, 480).Alignment(Align::Center);
     Caption(Frame1, "车削长度", 3420, 2910, 980, 240).Alignment(Align::Center);
-    Caption(Frame1, "显示走刀次数", 4470, 2910, 920, 240).Alignment(Align::Center);
+    Caption(Frame1, "显示走刀次数", 4470, 2670, 920, 480).Alignment(Align::Center);
     Caption(Frame1, "总工时", 5400, 2910, 740, 240).Alignment(Align::Center);
     Ruling(Frame1, 600, 3165, 6200, 3165);
     Input(D2, Frame1, 960, 3195, 675, 315);
@@ -247,25 +247,25 @@ void TurningTimeCalculator::DesignOutsidePage() {
     InFrame(Command1, Frame1, 6270, 3135, 615, 315).Caption("计算");
 
     OnPage(Frame28, 1, 510, 3780, 6585, 3075).Caption("精车外圆");
-    Caption(Frame28, bar ? "毛坯直径或初始尺寸" : "初始直径", 600, 4170, 1400, 240).Alignment(Align::Right);
+    Caption(Frame28, bar ? "毛坯直径或初始尺寸" : "初始直径", 600, 4080, 1400, 450).Alignment(Align::Right);
     Input(D1, Frame28, 2040, 4140, 675, 315);
     Caption(Frame28, "车削长度", 2960, 4170, 960, 240).Alignment(Align::Right);
     Input(L1, Frame28, 3960, 4140, 675, 315);
     Caption(Frame28, "粗糙度12.5", 4800, 4110, 1140, 240).Alignment(Align::Right);
     Result(Text43, Frame28, 5970, 4080, 675, 285).Fore(kMainResultText);
     Caption(Frame28, "K=1(粗车)", 5790, 4395, 1040, 240).Alignment(Align::Center);
-    Ruling(Frame28, 600, 4680, 7000, 4680);
-    Caption(Frame28, "粗糙度6.3或外径尺寸精度≤0.2", 1140, 4560, 2000, 450).Alignment(Align::Center);
-    Caption(Frame28, "粗糙度3.2或外径尺寸精度≤0.1", 3270, 4590, 2000, 450).Alignment(Align::Center);
-    Caption(Frame28, "粗糙度1.6或外径尺寸精度≤0.05", 5360, 4560, 1700, 450).Alignment(Align::Center);
+    Ruling(Frame28, 600, 4645, 7000, 4645);
+    Caption(Frame28, "粗糙度6.3或外径尺寸精度≤0.2", 1100, 4660, 2080, 380).Alignment(Align::Center).FontSize(8);
+    Caption(Frame28, "粗糙度3.2或外径尺寸精度≤0.1", 3230, 4660, 2080, 400).Alignment(Align::Center).FontSize(8);
+    Caption(Frame28, "粗糙度1.6或外径尺寸精度≤0.05", 5400, 4660, 1680, 380).Alignment(Align::Center).FontSize(8);
     Result(Text4, Frame28, 1800, 5040, 675, 285);
     Result(Text7, Frame28, 3930, 5070, 675, 285);
     Result(Text8, Frame28, 6120, 5040, 675, 285);
     Caption(Frame28, "K=1.25(精车)", 1580, 5370, 1120, 240).Alignment(Align::Center);
     Caption(Frame28, "K=1.5(精车)", 3710, 5400, 1120, 240).Alignment(Align::Center);
     Caption(Frame28, "K=1.75(精车)", 5900, 5370, 1120, 240).Alignment(Align::Center);
-    Ruling(Frame28, 3200, 4680, 3200, 5700);
-    Ruling(Frame28, 5330, 4680, 5330, 5700);
+    Ruling(Frame28, 3200, 4645, 3200, 5700);
+    Ruling(Frame28, 5310, 4645, 5310, 5700);
     Ruling(Frame28, 600, 5700, 7000, 5700);
     if (bar) {
         InFrame(Label6[1], Frame28, 810, 5940, 6075, 375).Caption("注1：既有光洁度要求又有精度要求的按高选取工时。");
@@ -322,7 +322,7 @@ void TurningTimeCalculator::DesignBoringPage() {
     Result(Text26, Frame5, 6150, 2880, 675, 285);
     Caption(Frame5, "K=1.5(精车)", 1490, 3105, 1120, 240).Alignment(Align::Center);
     Caption(Frame5, "K=2(精车)", 3800, 3135, 1120, 240).Alignment(Align::Center);
-    Caption(Frame5, "K=2.5(精车)", 5930, 3195, 1120, 240).Alignment(Align::Center);
+    Caption(Frame5, "K=2.5(精车)", 5850, 3195, 1080, 240).Alignment(Align::Center);
     Ruling(Frame5, 3200, 2370, 3200, 3480);
     Ruling(Frame5, 5420, 2370, 5420, 3480);
     Ruling(Frame5, 480, 3480, 6900, 3480);
@@ -332,10 +332,10 @@ void TurningTimeCalculator::DesignBoringPage() {
     OnPage(Frame3, 3, 390, 4470, 6585, 1155)
         .Caption("粗车(余量≥单边吃刀深时按此查.注:本软件已自动按单边吃刀深取车外圆的2/3)");
     Caption(Frame3, "初始孔径", 480, 4890, 920, 240).Alignment(Align::Center);
-    Caption(Frame3, bar ? "结束尺寸即图上尺寸(不留精车余量)" : "结束尺寸", 1440, 4700, 1340, 420)
+    Caption(Frame3, bar ? "结束尺寸即图上尺寸(不留精车余量)" : "结束尺寸", 1300, 4700, 1740, 420)
         .Alignment(Align::Center);
-    Caption(Frame3, "孔深(内台阶孔深度从孔口算起)", 2820, 4700, 1460, 420).Alignment(Align::Center);
-    Caption(Frame3, "显示走刀次数", 4330, 4890, 1250, 240).Alignment(Align::Center);
+    Caption(Frame3, "孔深(内台阶孔深度从孔口算起)", 3060, 4700, 1380, 420).Alignment(Align::Center);
+    Caption(Frame3, "显示走刀次数", 4480, 4700, 960, 420).Alignment(Align::Center);
     Caption(Frame3, "总工时", 5560, 4890, 720, 240).Alignment(Align::Center);
     Input(D5, Frame3, 600, 5130, 675, 315);
     Input(Text18, Frame3, 1770, 5130, 675, 315);
@@ -353,7 +353,7 @@ void TurningTimeCalculator::DesignOther1Page() {
     InFrame(Image1, Frame11, 1560, 1080, 1260, 1200).Image("assets/machining_time/turning_taper.svg");
     Caption(Frame11, "倒外锥", 960, 1000, 615, 225).Alignment(Align::Center);
     Result(Text65, Frame11, 960, 1230, 615, 285).Fore(kMainResultText);
-    Caption(Frame11, "大头直径", 2790, 1030, 700, 225).Alignment(Align::Center);
+    Caption(Frame11, "大头直径", 2750, 1030, 760, 225).Alignment(Align::Center);
     Input(Text60, Frame11, 2790, 1260, 675, 285);
     Caption(Frame11, "倒内锥", 3570, 1030, 675, 225).Alignment(Align::Center);
     Result(Text66, Frame11, 3570, 1260, 675, 285).Fore(kMainResultText);
@@ -416,7 +416,7 @@ void TurningTimeCalculator::DesignOther1Page() {
 
 void TurningTimeCalculator::DesignOther2Page() {
     OnPage(Frame10, 5, 330, 600, 3645, 1305).Caption("倒角时间(长度>5用内外锥时间)");
-    Caption(Frame10, "输入直径", 420, 930, 640, 240).Alignment(Align::Right);
+    Caption(Frame10, "输入直径", 360, 950, 700, 240).Alignment(Align::Right);
     Input(Text50, Frame10, 1080, 930, 675, 285);
     Caption(Frame10, "输入边角最大长度", 1800, 880, 850, 420);
     Input(Text51, Frame10, 2670, 930, 615, 315);
@@ -431,7 +431,7 @@ void TurningTimeCalculator::DesignOther2Page() {
     Input(Text70, Frame2, 5520, 1230, 585, 285);
     Input(Text47, Frame2, 4290, 1890, 615, 315);
     Input(Text71, Frame2, 5550, 1950, 555, 285);
-    Caption(Frame2, "粗糙度12.5", 6380, 840, 800, 240).Alignment(Align::Center);
+    Caption(Frame2, "粗糙度12.5", 6300, 830, 1000, 240).Alignment(Align::Center);
     Result(Text48, Frame2, 6420, 1080, 675, 285);
     Caption(Frame2, "K=1.0", 6420, 1380, 675, 240).Alignment(Align::Center);
     Caption(Frame2, "粗糙度6.3", 4370, 2730, 640, 420).Alignment(Align::Center);
@@ -459,20 +459,20 @@ void TurningTimeCalculator::DesignOther2Page() {
     Input(Text58, Frame15, 1710, 4920, 705, 315);
     Input(Text56, Frame15, 420, 5580, 705, 315);
     Input(Text57, Frame15, 1740, 5640, 705, 315);
-    Caption(Frame15, "粗糙度12.5", 2800, 4230, 800, 240).Alignment(Align::Center);
+    Caption(Frame15, "粗糙度12.5", 2700, 4230, 1000, 240).Alignment(Align::Center);
     Result(Text3, Frame15, 2850, 4470, 675, 285);
-    Caption(Frame15, "粗糙度6.3", 2800, 4860, 800, 240).Alignment(Align::Center);
+    Caption(Frame15, "粗糙度6.3", 2700, 4860, 1000, 240).Alignment(Align::Center);
     Result(Text54, Frame15, 2850, 5100, 675, 285);
-    Caption(Frame15, "粗糙度3.2", 2800, 5520, 800, 240).Alignment(Align::Center);
+    Caption(Frame15, "粗糙度3.2", 2700, 5520, 1000, 240).Alignment(Align::Center);
     Result(Text49, Frame15, 2850, 5760, 675, 285);
     InFrame(Command17, Frame15, 2880, 6180, 645, 315).Caption("显示");
 
     OnPage(Frame25, 5, 4230, 3840, 3105, 3075).Caption("外圆直槽时间");
-    Caption(Frame25, "输入直径", 4300, 4290, 570, 240).Alignment(Align::Right);
+    Caption(Frame25, "输入直径", 4300, 4210, 560, 420);
     Input(Text64, Frame25, 4890, 4260, 705, 315);
-    Caption(Frame25, "输入槽宽", 4300, 4800, 570, 240).Alignment(Align::Right);
+    Caption(Frame25, "输入槽宽", 4300, 4720, 560, 420);
     Input(Text67, Frame25, 4890, 4770, 705, 315);
-    Caption(Frame25, "输入槽深", 4300, 5280, 570, 240).Alignment(Align::Right);
+    Caption(Frame25, "输入槽深", 4300, 5200, 560, 420);
     Input(Text68, Frame25, 4890, 5250, 705, 315);
     Caption(Frame25, "粗糙度12.5", 5640, 4230, 730, 420);
     Result(Text74, Frame25, 6390, 4260, 675, 285);
