@@ -28,6 +28,10 @@ void 美制统一螺纹::Design() {
     txtsz30.OnChange([this] { txtsz30_Change(); }, {&txtsz30});
     txtT1.OnChange([this] { txtT1_Change(); }, {&txtT2});
     txtT2.OnChange([this] { txtT2_Change(); }, {&txtT2});
+    Command8.OnClick([this] { Command8_Click(); });
+    Command5.OnClick([this] { Command5_Click(); });
+    Command7.OnClick([this] { Command7_Click(); });
+    Text120.OnChange([this] { Text120_Change(); }, {&Text1010});
 }
 
 // The smallest wire in every wire box.

@@ -119,11 +119,39 @@ public:
     Frame fraCheckPlug{this, "fraCheckPlug"};  // the page frame
     ControlArray<Label> lblPlug{this, "lblPlug"};
     ControlArray<Line> lnPlug{this, "lnPlug"};
+    Frame fraWire3{this, "fraWire3"};          // "理论三针直径计算"
+    TextBox Text120{this, "Text120"};          // threads per inch for the best wire
+    TextBox Text1010{this, "Text1010"};        // best wire, mm
+    Frame fraClass3{this, "fraClass3"};        // "选择螺纹公差级别"
+    OptionButton Option1{this, "Option1"};     // 1A
+    OptionButton Option2{this, "Option2"};     // 2A
+    OptionButton Option3{this, "Option3"};     // 3A
     Frame fraInput3{this, "fraInput3"};        // "输入螺纹尺寸(牙形角60°)"
+    TextBox txtText43{this, "txtText43"};      // whole inches of the size
+    TextBox txtText42{this, "txtText42"};      // numerator
+    TextBox txtText41{this, "txtText41"};      // denominator
+    TextBox txtText40{this, "txtText40"};      // threads per inch
     ComboBox txtd03{this, "txtd03"};           // measuring wire W, mm
+    Frame fraCommand3{this, "fraCommand3"};    // "命令"
+    CommandButton Command5{this, "Command5"};  // "先清除"
+    CommandButton Command8{this, "Command8"};  // "后计算"
+    CommandButton Command7{this, "Command7"};  // "再打印"
     Frame fraTable3{this, "fraTable3"};        // the check-plug table
+    TextBox Text31{this, "Text31"};            // tolerance of the major column
     TextBox Text32{this, "Text32"};            // tolerance of the pitch column
     TextBox Text39{this, "Text39"};            // tolerance of the M column
+    // rows TT, TZ, TS, ZT, ZZ, ZS: major, pitch, M over the wire, minor
+    TextBox tt1{this, "tt1"}, tt2{this, "tt2"}, tt22{this, "tt22"}, tt3{this, "tt3"};
+    TextBox tz1{this, "tz1"}, tz2{this, "tz2"}, tz22{this, "tz22"}, tz3{this, "tz3"};
+    TextBox ts1{this, "ts1"}, ts2{this, "ts2"}, ts22{this, "ts22"}, ts3{this, "ts3"};
+    TextBox zt1{this, "zt1"}, zt2{this, "zt2"}, zt22{this, "zt22"}, zt3{this, "zt3"};
+    TextBox zz1{this, "zz1"}, zz2{this, "zz2"}, zz22{this, "zz22"}, zz3{this, "zz3"};
+    TextBox zs1{this, "zs1"}, zs2{this, "zs2"}, zs22{this, "zs22"}, zs3{this, "zs3"};
+
+    void Command8_Click();
+    void Command5_Click();
+    void Command7_Click();
+    void Text120_Change();
 
 protected:
     void Design() override;
@@ -151,6 +179,19 @@ private:
     void WriteClass2A(const ExternalThread& t);
     void WriteClass3A(const ExternalThread& t);
     void WriteRingGaugeLines(const ExternalThread& t, unified::ExternalClass cls);
+
+    // ---- page 3 (unified_thread_checkplug.cpp)
+    // What one press of "后计算" holds for the class block; mm unless told.
+    struct CheckPlugThread {
+        double D = 0, P = 0, n = 0, W = 0;  // inch, inch, per inch, mm
+        double Td2 = 0, es = 0;             // inch
+        float TR = 0;                       // ring-gauge pitch tolerance, single precision
+        double ZR = 0, Q = 0;
+        double POver1732 = 0;               // P / 1.732, inch
+        double Tmaj = 0, Tpit = 0;          // check-plug tolerances, 0 where unset
+        double Ogo = 0, Ong = 0;            // offsets of the GO and NOT-GO sides
+    };
+    void WriteCheckPlugs(const CheckPlugThread& t, unified::ExternalClass cls);
 };
 
 }  // namespace qv

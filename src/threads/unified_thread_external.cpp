@@ -31,7 +31,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Note(lblExt[0], fraWire0, 1036, 2826, 765, 225, "输入螺距");
     Place(txtsz10, fraWire0, 1816, 2796, 690, 285);
     Words(lblExt[1], fraWire0, 2551, 2826, "牙/寸");
-    Words(lblExt[2], fraWire0, 3106, 2616, "计算理论三针");
+    Words(lblExt[2], fraWire0, 3061, 2616, "计算理论三针");
     Place(txtsz30, fraWire0, 3196, 2856, 825, 285);
 
     Place(fraClass0, page, 5266, 2436, 1800, 810).Caption("公差");
