@@ -58,4 +58,9 @@ inline Control& Note(Control& label, Control& container, int left, int top, int 
     return label.In(container).At(left, top, width, height).Caption(std::move(caption)).FontSize(kPoints);
 }
 
+inline Control& NoteOn(Control& label, Control& tabs, int page, int left, int top, int width, int height,
+                       std::string caption) {
+    return label.In(tabs, page).At(left, top, width, height).Caption(std::move(caption)).FontSize(kPoints);
+}
+
 }  // namespace qv::pipe_layout

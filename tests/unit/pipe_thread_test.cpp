@@ -1,0 +1,118 @@
+// Pipe and tubing thread windows: what case files cannot read (start pages, list entries and
+// selections, the menu buttons that open them) and the relations that hold across the tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/number_text.h"
+#include "engineering/line_pipe_tables.h"
+#include "engineering/npt_tables.h"
+#include "forms/window.h"
+
+namespace qv {
+namespace {
+
+class PipeWindows : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAllWindows(); }
+    void TearDown() override { ResetAllWindows(); }
+
+    // Presses a menu button and returns the window it opened.
+    static Window& OpenFromMenu(const std::string& button, const std::string& className) {
+        Window* menu = OpenWindow("frmMain");
+        Control* control = menu->FindControl(button);
+        EXPECT_NE(control, nullptr) << button;
+        control->UserClick();
+        Window* window = WindowInstance(className);
+        EXPECT_TRUE(window && window->Loaded()) << className;
+        return *window;
+    }
+    static Control& Named(Window& window, const std::string& name) {
+        Control* control = window.FindControl(name);
+        EXPECT_NE(control, nullptr) << name;
+        return *control;
+    }
+};
+
+TEST_F(PipeWindows, LinePipeOpensOnTheThreadFormWithItsSizes) {
+    Window& window = OpenFromMenu("Command1(20)", "L22管线管螺纹");
+    EXPECT_EQ(Named(window, "SSTab1").CurrentTab(), 0);
+    Control& list = Named(window, "ListR");
+    ASSERT_EQ(list.ListCount(), 22);
+    EXPECT_EQ(list.ListItem(0), "1/8\"");
+    EXPECT_EQ(list.ListItem(9), "2-1/2\"");
+    EXPECT_EQ(list.ListItem(21), "20\"");
+    EXPECT_EQ(list.ListIndex(), -1);
+    // The full thread length and the API 6A frame lie inside the client area.
+    Control& frame2 = Named(window, "Frame2");
+    EXPECT_LE(frame2.Left() + frame2.Width(), window.ClientWidth());
+    EXPECT_LE(Named(window, "Text1").Left() + Named(window, "Text1").Width(), window.ClientWidth());
+}
+
+TEST_F(PipeWindows, NptOpensOnTheExternalThreadAndItsListsAreIndependent) {
+    Window& window = OpenFromMenu("Command1(26)", "美制一般密封管螺纹");
+    EXPECT_EQ(Named(window, "SSTab1").CurrentTab(), 1);
+    for (const char* name : {"ListN", "List1", "List2", "List4"}) {
+        Control& list = Named(window, name);
+        ASSERT_EQ(list.ListCount(), 19) << name;
+        EXPECT_EQ(list.ListItem(0), "1/16\"") << name;
+        EXPECT_EQ(list.ListItem(18), "12\"") << name;
+    }
+    EXPECT_EQ(Named(window, "ListN").ColumnCount(), 4);
+    EXPECT_EQ(Named(window, "List1").ColumnCount(), 2);
+    EXPECT_EQ(Named(window, "List2").ColumnCount(), 3);
+    EXPECT_EQ(Named(window, "List4").ColumnCount(), 5);
+    Named(window, "List2").UserSelect(10);
+    EXPECT_EQ(Named(window, "List2").ListIndex(), 10);
+    EXPECT_EQ(Named(window, "List1").ListIndex(), -1);
+    EXPECT_EQ(Named(window, "ListN").ListIndex(), -1);
+    EXPECT_EQ(Named(window, "List4").ListIndex(), -1);
+}
+
+// The line-pipe thread form is tabled from P = 25.4 / n: H = 0.866P, h = 0.760P, f = 0.073P to
+// three decimals; the internal-thread lengths keep the drawing's chains to within 0.01.
+TEST(PipeTables, LinePipeRowsKeepTheirRelations) {
+    for (const linepipe::ThreadForm& form : linepipe::ThreadForms) {
+        double P = 25.4 / StrictNumber(form.threadsPerInch);
+        EXPECT_EQ(Format(0.866 * P, "0.000"), Format(StrictNumber(form.H), "0.000")) << form.threadsPerInch;
+        EXPECT_EQ(Format(0.760 * P, "0.000"), Format(StrictNumber(form.h), "0.000")) << form.threadsPerInch;
+        EXPECT_EQ(Format(0.073 * P, "0.000"), form.f) << form.threadsPerInch;
+    }
+    for (const linepipe::LinePipeRow& row : linepipe::LinePipeSizeTable) {
+        const linepipe::InternalThread& t = row.internal;
+        bool drilled = !row.drilling.diameter.empty();
+        EXPECT_EQ(t.C.empty(), drilled) << row.item;
+        EXPECT_EQ(row.api.CC.empty(), drilled) << row.item;
+        if (drilled) continue;
+        double B = StrictNumber(t.B);
+        EXPECT_NEAR(StrictNumber(t.H), StrictNumber(t.E) - B, 0.0101) << row.item;
+        EXPECT_NEAR(StrictNumber(t.J), StrictNumber(t.F) - B, 0.0101) << row.item;
+        EXPECT_NEAR(StrictNumber(t.L), StrictNumber(t.K) - B, 0.0101) << row.item;
+        EXPECT_NEAR(StrictNumber(t.G), StrictNumber(t.C) - 0.0625 * B, 0.0101) << row.item;
+    }
+}
+
+// NPT: major and minor diameters at the gauge plane lie h (as shown) above and below E1, which is
+// the same on every page; the make-up allowance is three turns up to 2 inch, two from 2-1/2.
+TEST(PipeTables, NptRowsAgreeAcrossPages) {
+    for (int e = 0; e < 19; ++e) {
+        const npt::PitchGroup& group = npt::PitchGroupOf(e);
+        double h = StrictNumber(group.hShown), P = StrictNumber(group.P);
+        const npt::FitRow& fit = npt::NptFitRows[e];
+        double E1 = StrictNumber(fit.texts[1]);
+        EXPECT_EQ(fit.texts[1], npt::NptExternalRows[e].E1) << e;
+        EXPECT_EQ(fit.texts[1], npt::NptInternalRows[e].E1) << e;
+        EXPECT_NEAR(StrictNumber(fit.texts[0]), E1 + h, 0.0015) << e;
+        EXPECT_NEAR(StrictNumber(fit.texts[2]), E1 - h, 0.0015) << e;
+        EXPECT_EQ(fit.texts[4], npt::NptInternalRows[e].L1) << e;
+        EXPECT_EQ(StrictNumber(fit.texts[5]), e <= 9 ? 3 : 2) << e;
+        EXPECT_NEAR(StrictNumber(fit.texts[6]), StrictNumber(fit.texts[5]) * P, 0.0015) << e;
+        EXPECT_EQ(npt::NptExternalRows[e].L2.empty(), e >= 10) << e;
+        EXPECT_EQ(npt::NptInternalRows[e].drill.empty(), e >= 7) << e;
+        EXPECT_EQ(group.drillVanish.has_value(), e <= 9) << e;
+    }
+}
+
+}  // namespace
+}  // namespace qv
