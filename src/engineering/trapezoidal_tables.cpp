@@ -115,6 +115,52 @@ std::optional<RingGaugeTolerances> RingGaugeTolerancesFor(float Td2, ExternalCla
     return std::nullopt;
 }
 
+double InternalClassFactor(InternalClass c) {
+    switch (c) {
+        case InternalClass::H7: return 1.7;
+        case InternalClass::H8: return 2.12;
+        case InternalClass::H9: return 2.65;
+    }
+    return 0;
+}
+
+double InternalBaseTolerance(double P, float ag, double k) {
+    double fifthRoot = std::exp(std::log(P) / 5);
+    double tenthRoot = std::exp(std::log(static_cast<double>(ag)) / 10);
+    return (((std::pow(fifthRoot, 2.0) * 90) * tenthRoot) * 0.001) * k;
+}
+
+double InternalMinorTolerance(double P) {
+    double TD1 = ((std::pow(std::exp(std::log(P) / 10), 7.0) * 230) * 0.63) * 0.001;
+    for (const MinorToleranceRow& row : InternalMinorToleranceTable)
+        if (row.pitch == P) TD1 = row.TD1;
+    return TD1;
+}
+
+namespace {
+// Bands of TD2 up to their upper bound, mm; the last reaches beyond every TD2.
+struct PlugBand {
+    double upTo;
+    PlugGaugeTolerances tolerances;
+};
+constexpr std::array<PlugBand, 7> kPlugBands{{
+    {0.125, {0.013, 0.009, 0.018, 0.014}},
+    {0.2, {0.016, 0.017, 0.025, 0.017}},
+    {0.315, {0.02, 0.023, 0.03, 0.022}},
+    {0.5, {0.026, 0.035, 0.039, 0.028}},
+    {0.8, {0.032, 0.046, 0.048, 0.033}},
+    {1.18, {0.038, 0.054, 0.057, 0.039}},
+    {1.7, {0.048, 0.064, 0.072, 0.049}},
+}};
+constexpr PlugGaugeTolerances kWidestPlugBand{0.058, 0.076, 0.087, 0.06};
+}  // namespace
+
+PlugGaugeTolerances PlugGaugeTolerancesFor(double TD2) {
+    for (const PlugBand& band : kPlugBands)
+        if (TD2 <= band.upTo) return band.tolerances;
+    return kWidestPlugBand;
+}
+
 std::vector<std::string> DesignationListItems() {
     std::vector<std::string> items;
     auto add = [&items](const auto& series) {

@@ -185,6 +185,40 @@ struct RingGaugeTolerances {
 // its upper one, compared in single precision), or nothing for Td2 ≥ 0 or below −2.4.
 std::optional<RingGaugeTolerances> RingGaugeTolerancesFor(float Td2, ExternalClass c);
 
+// ---------------------------------------------------------------- internal thread
+
+// Tolerance classes of an internal thread: position H with grade 7, 8 or 9.
+enum class InternalClass { H7, H8, H9 };
+
+// Pitch-diameter tolerance class factor: 1.7, 2.12, 2.65.
+double InternalClassFactor(InternalClass c);
+
+// The base pitch-diameter tolerance of the formula, 90 P^0.4 ag^0.1 µm in mm, times the start
+// factor k: ((((e^(ln P / 5))^2 × 90) × e^(ln ag / 10)) × 0.001) × k. P must be above 0.
+double InternalBaseTolerance(double P, float ag, double k);
+
+// Minor-diameter tolerance TD1 of an internal thread, grade 4, mm, by exact pitch.
+struct MinorToleranceRow {
+    double pitch;
+    double TD1;
+};
+inline constexpr std::array<MinorToleranceRow, 16> InternalMinorToleranceTable{{
+    {1.5, 0.19}, {2, 0.236},  {3, 0.315}, {4, 0.375}, {5, 0.45},  {6, 0.5},   {7, 0.56},  {8, 0.63},
+    {9, 0.67},   {10, 0.71},  {12, 0.8},  {14, 0.9},  {16, 1},    {18, 1.12}, {20, 1.18}, {22, 1.25},
+}};
+// TD1 by the formula 0.63 × 230 P^0.7 µm: (((e^(ln P / 10))^7 × 230) × 0.63) × 0.001, for every
+// pitch; then the row of the pitch.
+double InternalMinorTolerance(double P);
+
+// GB/T 8124 thread plug-gauge tolerances, mm: TPL the plugs' pitch-diameter tolerance, ZPL the GO
+// plug's offset, WGO and WNG the wear allowances of the GO and NOT-GO plugs.
+struct PlugGaugeTolerances {
+    double TPL, ZPL, WGO, WNG;
+};
+// The band of TD2: each band open below and closed above, the first without a lower bound (0 and
+// below too) and the last without an upper one, so every TD2 has one.
+PlugGaugeTolerances PlugGaugeTolerancesFor(double TD2);
+
 // ---------------------------------------------------------------- designations
 
 // GB/T 5796.2 diameter and pitch combinations, mm: each nominal diameter with its pitches, the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -126,6 +127,59 @@ TEST(TrapezoidalTables, DesignationList) {
     EXPECT_EQ(items[64], "第二系列");
     EXPECT_EQ(items[65], "Tr9×2(优选螺距)");
     EXPECT_EQ(items[141], "Tr290×12");
+}
+
+TEST(TrapezoidalTables, InternalMinorToleranceOfGrade4) {
+    // the formula for every pitch between the rows: this window has no row at 2.5
+    EXPECT_EQ(Format(trapezoidal::InternalMinorTolerance(2.5), "0.000"), "0.275");
+    EXPECT_EQ(trapezoidal::InternalMinorTolerance(2), 0.236);
+    EXPECT_EQ(trapezoidal::InternalMinorTolerance(22), 1.25);
+    EXPECT_EQ(Format(trapezoidal::InternalMinorTolerance(25), "0.000"), "1.379");
+}
+
+// Tr30 x 6: 90 x 6^0.4 x 31.749^0.1 µm, the start factor as the last factor.
+TEST(TrapezoidalTables, InternalBaseTolerance) {
+    double one = trapezoidal::InternalBaseTolerance(6, 31.749f, 1);
+    EXPECT_NEAR(one, 0.09 * std::pow(6, 0.4) * std::pow(31.749, 0.1), 1e-9);
+    EXPECT_EQ(trapezoidal::InternalBaseTolerance(6, 31.749f, 1.12), one * 1.12);
+    EXPECT_EQ(trapezoidal::InternalClassFactor(trapezoidal::InternalClass::H9), 2.65);
+    EXPECT_EQ(trapezoidal::TrapezoidalPitchToleranceTable[0].internal[2], 0.355);
+}
+
+// Bands open below and closed above; the first and the last open-ended.
+TEST(TrapezoidalTables, PlugGaugeBands) {
+    auto TPL = [](double TD2) { return trapezoidal::PlugGaugeTolerancesFor(TD2).TPL; };
+    EXPECT_EQ(TPL(-1), 0.013);
+    EXPECT_EQ(TPL(0), 0.013);
+    EXPECT_EQ(TPL(0.125), 0.013);
+    EXPECT_EQ(TPL(0.1251), 0.016);
+    EXPECT_EQ(TPL(0.2), 0.016);
+    EXPECT_EQ(TPL(0.315), 0.02);
+    EXPECT_EQ(TPL(0.8), 0.032);
+    EXPECT_EQ(TPL(1.18), 0.038);
+    EXPECT_EQ(TPL(1.7), 0.048);
+    EXPECT_EQ(TPL(1.7001), 0.058);
+    EXPECT_EQ(TPL(50), 0.058);
+    trapezoidal::PlugGaugeTolerances widest = trapezoidal::PlugGaugeTolerancesFor(1.8);
+    EXPECT_EQ(widest.ZPL, 0.076);
+    EXPECT_EQ(widest.WGO, 0.087);
+    EXPECT_EQ(widest.WNG, 0.06);
+}
+
+// A TD2 of 0.5 on Tr40 x 7 (ac 0.5) lies in the band up to 0.5: the plug sizes of that band.
+TEST(TrapezoidalTables, PlugGaugesOfATolerance0_5) {
+    trapezoidal::PlugGaugeTolerances t = trapezoidal::PlugGaugeTolerancesFor(0.5);
+    EXPECT_EQ(t.TPL, 0.026);
+    EXPECT_EQ(t.ZPL, 0.035);
+    EXPECT_EQ(t.WGO, 0.039);
+    EXPECT_EQ(t.WNG, 0.028);
+    const double D = 40, P = 7, D2 = D - P * 0.5, TD2 = 0.5;
+    EXPECT_EQ(Format(D + t.ZPL + t.TPL, "0.000"), "40.061");
+    EXPECT_EQ(PlainText(D2 + t.ZPL + t.TPL / 2), "36.548");
+    EXPECT_EQ(Format(D2 + TD2 + 1.5 * t.TPL + 0.2 * P, "0.000"), "38.439");
+    EXPECT_EQ(Format(D2 + TD2 + t.TPL, "0.000"), "37.026");
+    EXPECT_EQ(Format(-t.WGO - t.TPL / 2, "0.000"), "-0.052");
+    EXPECT_EQ(Format(-t.WNG - t.TPL / 2, "0.000"), "-0.041");
 }
 
 // The window opens on its external page with the designations listed and nothing chosen.
