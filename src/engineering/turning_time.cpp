@@ -117,7 +117,7 @@ double RoundBarSetUpBase(LatheSize size) {
     return kBase[Index(size)];
 }
 
-double RoundBarSetUpDiameterFactor(double D) {
+double SetUpDiameterFactor(double D) {
     if (D < 10) return 1;
     if (D < 20) return 1.1;
     if (D < 100) return 1.2;
@@ -143,6 +143,109 @@ double RoundBarLoadingWeightFactor(double W) {
     if (W < 3) return 1.2;
     if (W < 4) return 1.1;
     return 1;
+}
+
+double BatchFactor(Batch batch) {
+    constexpr std::array<double, 3> kFactor{1.1, 1, 0.9};
+    return kFactor[static_cast<int>(batch)];
+}
+
+// ---------------------------------------------------------------- forgings and castings
+
+namespace {
+// Band of a diameter and of a length in the forging tables; -1: no band (0 or less).
+int DiameterBand(double d) {
+    if (!(d > 0)) return -1;
+    if (d <= 75) return 0;
+    if (d <= 125) return 1;
+    if (d <= 175) return 2;
+    if (d <= 250) return 3;
+    if (d <= 400) return 4;
+    return 5;
+}
+int LengthBand(double l) {
+    if (!(l > 0)) return -1;
+    if (l <= 75) return 0;
+    if (l <= 150) return 1;
+    if (l <= 250) return 2;
+    if (l <= 400) return 3;
+    if (l <= 650) return 4;
+    return 5;
+}
+}  // namespace
+
+double ForgingSetUpBase(LatheSize size) {
+    // Set-up minutes per batch by lathe size, forged and cast blanks.
+    constexpr std::array<double, 5> kBase{20, 25, 35, 45, 55};
+    return kBase[Index(size)];
+}
+
+double ForgingSetUpWeight(double D, double L) { return L * ((D / 2) * (D / 2)) * 3.1415 * 7.85 / 1000000 / 2; }
+
+double ForgingSetUpWeightFactor(double W) {
+    if (W >= 1000) return 1.4;
+    if (W >= 200) return 1.3;
+    if (W >= 50) return 1.2;
+    if (W >= 20) return 1.1;
+    return 1;
+}
+
+double ForgingLoadingTimeTable(double D, double L) {
+    // Loading minutes by length band (rows) and diameter band (columns); a blank up to 75 long
+    // takes 1.6 for any diameter above 175.
+    constexpr std::array<std::array<double, 6>, 6> kMinutes{{
+        {0.7, 0.9, 1.2, 1.6, 1.6, 1.6},
+        {1, 1.2, 1.4, 2, 3.5, 5},
+        {1.3, 2.5, 5, 6, 7, 8},
+        {1.6, 2.8, 6, 7, 8, 9},
+        {3.5, 7, 8, 9, 10, 11},
+        {3.5, 8, 9, 10, 11, 12},
+    }};
+    int d = DiameterBand(D), l = LengthBand(L);
+    if (d < 0 || l < 0) return 0;
+    return kMinutes[l][d];
+}
+
+ChuckingFactor ForgingChuckingFactor(Chucking chucking) {
+    switch (chucking) {
+        case Chucking::ThreeJaw: return {1, false};
+        case Chucking::ThreeJawCentre: return {1.2, false};
+        case Chucking::BetweenCentres: return {1.4, false};
+        case Chucking::ThreeJawSteadyRest: return {1.6, false};
+        case Chucking::FourJaw: return {1, true};
+        case Chucking::FourJawCentre: return {1.2, true};
+        case Chucking::FourJawSteadyRest: return {1.4, true};
+        case Chucking::FourJawClamps: return {1.6, true};
+    }
+    return {0, false};
+}
+
+double FreeForgingLoadingBatchFactor(Batch batch) {
+    constexpr std::array<double, 3> kFactor{1, 0.9, 0.8};
+    return kFactor[static_cast<int>(batch)];
+}
+
+std::optional<int> PassCountTable(PassCounts blank, double d, double l) {
+    // Rough passes by length band (rows) and diameter band (columns).
+    constexpr std::array<std::array<int, 6>, 6> kFreeForging{{
+        {1, 1, 1, 2, 2, 2},
+        {1, 1, 2, 2, 2, 3},
+        {1, 1, 2, 2, 3, 3},
+        {1, 1, 2, 2, 3, 3},
+        {1, 2, 2, 3, 3, 4},
+        {1, 2, 2, 3, 4, 4},
+    }};
+    constexpr std::array<std::array<int, 6>, 6> kCastingDieForging{{
+        {1, 1, 1, 2, 2, 2},
+        {1, 1, 1, 1, 1, 2},
+        {1, 1, 1, 1, 2, 2},
+        {1, 1, 1, 1, 2, 2},
+        {1, 1, 1, 2, 2, 3},
+        {1, 1, 1, 2, 3, 3},
+    }};
+    int db = DiameterBand(d), lb = LengthBand(l);
+    if (db < 0 || lb < 0) return std::nullopt;
+    return blank == PassCounts::FreeForging ? kFreeForging[lb][db] : kCastingDieForging[lb][db];
 }
 
 // ---------------------------------------------------------------- drilling, chamfers, corners, tapers

@@ -63,8 +63,8 @@ double BoringPassTime(double L, double D);
 
 // Set-up base minutes of round bar by lathe size: 15, 20, 30, 40, 50.
 double RoundBarSetUpBase(LatheSize size);
-// Set-up diameter factor of round bar: below 10 1, from 10 1.1, from 20 1.2, from 100 1.3.
-double RoundBarSetUpDiameterFactor(double D);
+// Set-up diameter factor, every blank: below 10 1, from 10 1.1, from 20 1.2, from 100 1.3.
+double SetUpDiameterFactor(double D);
 
 // Weight in kg of a steel bar (7.85) of diameter D and length L: L × (D / 2)² × 3.1415 × 7.85 ÷ 1e6.
 double BarWeight(double D, double L);
@@ -87,6 +87,42 @@ enum class Chucking {
 double RoundBarChuckingFactor(Chucking chucking, double W);
 // Round-bar loading weight factor: below 1 kg 1.4, below 2 1.3, below 3 1.2, below 4 1.1, from 4 1.
 double RoundBarLoadingWeightFactor(double W);
+
+// Batch sizes: small (1-5 pieces), medium (5-20), large (above 20).
+enum class Batch { Small, Medium, Large };
+// The batch factor of the time chain: 1.1, 1, 0.9.
+double BatchFactor(Batch batch);
+
+// ---------------------------------------------------------------- forgings and castings
+
+// Set-up base minutes of forged and cast blanks by lathe size: 20, 25, 35, 45, 55.
+double ForgingSetUpBase(LatheSize size);
+// Estimated blank weight in kg for the set-up time: half a steel cylinder of the part's largest
+// diameter and length, L × (D / 2)² × 3.1415 × 7.85 ÷ 1e6 ÷ 2.
+double ForgingSetUpWeight(double D, double L);
+// Set-up weight factor: below 20 kg 1, from 20 1.1, from 50 1.2, from 200 1.3, from 1000 1.4.
+double ForgingSetUpWeightFactor(double W);
+
+// Loading base minutes of forged and cast blanks by the largest diameter D and length L; bands
+// open below and closed above (0, 75], (75, 125], (125, 175], (175, 250], (250, 400], above 400
+// for D and (0, 75], (75, 150], (150, 250], (250, 400], (400, 650], above 650 for L. A size of 0
+// or less has no row: 0.
+double ForgingLoadingTimeTable(double D, double L);
+// Chucking factor of the forging windows' loading time: three-jaw 1, with centre 1.2, between
+// centres 1.4, with steady rest 1.6; a four-jaw chucking takes its three-jaw counterpart's factor
+// and then 2.
+struct ChuckingFactor {
+    double factor;
+    bool fourJaw;
+};
+ChuckingFactor ForgingChuckingFactor(Chucking chucking);
+// Batch factor of the free forging's loading time: 1, 0.9, 0.8.
+double FreeForgingLoadingBatchFactor(Batch batch);
+
+// Automatic rough-pass counts by blank diameter d and length l, per blank type; the bands of the
+// loading table. A size of 0 or less has no row.
+enum class PassCounts { FreeForging, CastingDieForging };
+std::optional<int> PassCountTable(PassCounts blank, double d, double l);
 
 // ---------------------------------------------------------------- drilling, chamfers, corners, tapers
 

@@ -27,7 +27,7 @@ void 圆钢加工工时::Command8_Click() {
     if (!CheckNumbers({{&D, kNoD}, {&L, kNoL}})) return;
     double d = Number(D);
     double kr = SetUpSlendernessFactor(Number(L) / d);
-    double kd = RoundBarSetUpDiameterFactor(d);
+    double kd = SetUpDiameterFactor(d);
     double B = RoundBarSetUpBase(LatheSize());
     Text23m.SetText(PlainText((B * kr) * kd));
     Reformat(Text23m, "0");

@@ -88,11 +88,13 @@ double TurningTimeCalculator::MaterialFactor() const {
     return 0.6;
 }
 
-double TurningTimeCalculator::BatchFactor() const {
-    if (Option5.IsChecked()) return 1.1;
-    if (Option12.IsChecked()) return 1;
-    return 0.9;
+turning::Batch TurningTimeCalculator::BatchChoice() const {
+    if (Option5.IsChecked()) return turning::Batch::Small;
+    if (Option12.IsChecked()) return turning::Batch::Medium;
+    return turning::Batch::Large;
 }
+
+double TurningTimeCalculator::BatchFactor() const { return turning::BatchFactor(BatchChoice()); }
 
 double TurningTimeCalculator::LatheTypeFactor() const { return Option8.IsChecked() ? 0.5 : 1; }
 
@@ -344,7 +346,8 @@ void TurningTimeCalculator::DesignBoringPage() {
     Result(Text22, Frame3, 5580, 5130, 675, 285).Fore(kMainResultText);
     InFrame(Command2, Frame3, 6420, 4860, 405, 555).Caption("计算");
 
-    OnPage(Label6[8], 3, 570, 5790, 6075, 495).Caption("  对细长孔、直径较小的孔、深度较长的孔本软件已自动乘以调节系数。");
+    OnPage(Label6[8], 3, 570, 5790, 6075, 495)
+        .Caption(std::string(blank_ == BlankType::FreeForging ? " " : "  ") + "对细长孔、直径较小的孔、深度较长的孔本软件已自动乘以调节系数。");
     OnPage(Label2[1], 3, 660, 6390, 6075, 465).Caption(" 镗孔深度精度≤0.25，K=1.25；≤0.10，K=2；≤0.05，K=2.5；\n断续切削K=1.25.");
 }
 
@@ -378,7 +381,9 @@ void TurningTimeCalculator::DesignOther1Page() {
     Input(M3, Frame14, 2680, 2940, 585, 315);
     Caption(Frame14, "工时", 3430, 2890, 240, 420);
     Result(MMM, Frame14, 3690, 2940, 615, 315);
-    InFrame(Label5, Frame14, 750, 3540, 2325, 435).Caption("    锥度外螺纹、内螺纹K=1.5。锥度内螺纹K=2。");
+    bool free = blank_ == BlankType::FreeForging;
+    InFrame(Label5, Frame14, 750, 3540, 2325, 435)
+        .Caption(std::string(free ? "   " : "    ") + "锥度外螺纹、内螺纹K=1.5。锥度内螺纹K=2。");
     InFrame(CommandM, Frame14, 3450, 3510, 675, 345).Caption("显示");
 
     OnPage(Frame19, 4, 4620, 2610, 2655, 1455).Caption("切断时间");

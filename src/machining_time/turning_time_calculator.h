@@ -235,6 +235,7 @@ protected:
     turning::LatheSize LatheSize() const;
     double MaterialFactor() const;   // 1, 1.4, 0.8, 0.6
     double BatchFactor() const;      // 1.1, 1, 0.9
+    turning::Batch BatchChoice() const;
     double LatheTypeFactor() const;  // 1, 0.5
     // The factor of the adjustment drop-down's text; a text that is none of the eight items
     // refuses the operation at this step with "请输入参数", everything as it was before.

@@ -41,7 +41,7 @@ TEST(TurningTime, RoughDepthColumns) {
 
 TEST(TurningTime, RoundBarSetUpAndLoadingBands) {
     for (Band b : {Band{9.99, 1}, {10, 1.1}, {19.99, 1.1}, {20, 1.2}, {99.99, 1.2}, {100, 1.3}})
-        EXPECT_EQ(RoundBarSetUpDiameterFactor(b.x), b.factor) << b.x;
+        EXPECT_EQ(SetUpDiameterFactor(b.x), b.factor) << b.x;
     for (Band b : {Band{0.99, 1.4}, {1, 1.3}, {3.99, 1.1}, {4, 1}, {4.99, 1}, {5, 1}})
         EXPECT_EQ(RoundBarLoadingWeightFactor(b.x), b.factor) << b.x;
     EXPECT_EQ(RoundBarChuckingFactor(Chucking::ThreeJaw, 19.99), 0.6);
