@@ -421,7 +421,7 @@ void TurningTimeCalculator::DesignOther1Page() {
 
 void TurningTimeCalculator::DesignOther2Page() {
     OnPage(Frame10, 5, 330, 600, 3645, 1305).Caption("倒角时间(长度>5用内外锥时间)");
-    Caption(Frame10, "输入直径", 360, 950, 700, 240).Alignment(Align::Right);
+    Caption(Frame10, "输入直径", 620, 880, 420, 420);
     Input(Text50, Frame10, 1080, 930, 675, 285);
     Caption(Frame10, "输入边角最大长度", 1800, 880, 850, 420);
     Input(Text51, Frame10, 2670, 930, 615, 315);
@@ -473,11 +473,11 @@ void TurningTimeCalculator::DesignOther2Page() {
     InFrame(Command17, Frame15, 2880, 6180, 645, 315).Caption("显示");
 
     OnPage(Frame25, 5, 4230, 3840, 3105, 3075).Caption("外圆直槽时间");
-    Caption(Frame25, "输入直径", 4300, 4210, 560, 420);
+    Caption(Frame25, "输入直径", 4440, 4210, 420, 420);
     Input(Text64, Frame25, 4890, 4260, 705, 315);
-    Caption(Frame25, "输入槽宽", 4300, 4720, 560, 420);
+    Caption(Frame25, "输入槽宽", 4440, 4720, 420, 420);
     Input(Text67, Frame25, 4890, 4770, 705, 315);
-    Caption(Frame25, "输入槽深", 4300, 5200, 560, 420);
+    Caption(Frame25, "输入槽深", 4440, 5200, 420, 420);
     Input(Text68, Frame25, 4890, 5250, 705, 315);
     Caption(Frame25, "粗糙度12.5", 5640, 4230, 730, 420);
     Result(Text74, Frame25, 6390, 4260, 675, 285);
