@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "engineering/line_pipe_tables.h"
 #include "engineering/npt_tables.h"
+#include "engineering/pipe55_tables.h"
 #include "forms/window.h"
 
 namespace qv {
@@ -70,6 +71,23 @@ TEST_F(PipeWindows, NptOpensOnTheExternalThreadAndItsListsAreIndependent) {
     EXPECT_EQ(Named(window, "List4").ListIndex(), -1);
 }
 
+TEST_F(PipeWindows, PipeThread55WindowsOpenFromTheMenuWithTheirSizes) {
+    Window& parallel = OpenFromMenu("Command1(5)", "英制非密封管螺纹");
+    Control& listG = Named(parallel, "ListG");
+    ASSERT_EQ(listG.ListCount(), 24);
+    EXPECT_EQ(listG.ListItem(0), "1/16\"");
+    EXPECT_EQ(listG.ListItem(14), "2-1/4\"");
+    EXPECT_EQ(listG.ListItem(23), "6\"");
+
+    Window& sealing = OpenFromMenu("Command18", "英制密封管螺纹");
+    EXPECT_EQ(Named(sealing, "SSTab1").CurrentTab(), 0);
+    Control& listR = Named(sealing, "ListR");
+    ASSERT_EQ(listR.ListCount(), 15);
+    EXPECT_EQ(listR.ListItem(0), "1/16\"");
+    EXPECT_EQ(listR.ListItem(10), "2-1/2\"");
+    EXPECT_EQ(listR.ListItem(14), "6\"");
+}
+
 // The line-pipe thread form is tabled from P = 25.4 / n: H = 0.866P, h = 0.760P, f = 0.073P to
 // three decimals; the internal-thread lengths keep the drawing's chains to within 0.01.
 TEST(PipeTables, LinePipeRowsKeepTheirRelations) {
@@ -111,6 +129,29 @@ TEST(PipeTables, NptRowsAgreeAcrossPages) {
         EXPECT_EQ(npt::NptExternalRows[e].L2.empty(), e >= 10) << e;
         EXPECT_EQ(npt::NptInternalRows[e].drill.empty(), e >= 7) << e;
         EXPECT_EQ(group.drillVanish.has_value(), e <= 9) << e;
+    }
+}
+
+// 55° basic sizes: P = 25.4 / n to three decimals and the diameters step down by h; the sealing
+// sizes all have basic sizes; useful length = basic distance + allowance; the ring gauge is as
+// long as the internal effective thread; Td is twice TD2.
+TEST(PipeTables, PipeThread55RowsKeepTheirRelations) {
+    for (const pipe55::BasicSize& row : pipe55::PipeThread55BasicSizes) {
+        EXPECT_EQ(Format(25.4 / row.n, "0.000"), Format(row.P, "0.000")) << row.designation;
+        EXPECT_NEAR(row.d - row.d2, row.h, 1e-9) << row.designation;
+        EXPECT_NEAR(row.d2 - row.d1, row.h, 1e-9) << row.designation;
+    }
+    for (std::size_t i = 0; i < pipe55::NonSealingSizeRows.size(); ++i)
+        EXPECT_EQ(pipe55::NonSealingSizeRows[i].designation, pipe55::PipeThread55BasicSizes[i].designation);
+    for (const pipe55::ToleranceBand& band : pipe55::NonSealingToleranceBands)
+        EXPECT_NEAR(StrictNumber(band.Td), 2 * StrictNumber(band.TD2), 1e-9);
+    for (std::size_t i = 0; i < pipe55::SealingSizeRows.size(); ++i) {
+        const pipe55::SealingRow& row = pipe55::SealingSizeRows[i];
+        EXPECT_NE(pipe55::FindBasicSize(row.designation), nullptr) << row.designation;
+        EXPECT_NEAR(row.usefulLength, row.basicDistance + row.allowance, 1e-9) << row.designation;
+        EXPECT_EQ(row.drill.empty(), i >= 10) << row.designation;
+        if (i < pipe55::SealingTaperGaugeRows.size())
+            EXPECT_EQ(StrictNumber(pipe55::SealingTaperGaugeRows[i].texts[8]), row.internalLength) << row.designation;
     }
 }
 
