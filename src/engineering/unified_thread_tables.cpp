@@ -62,6 +62,28 @@ double ExternalThreadPitchTolerance(double D, double P, double LE) {
     return R6(S3 + (S1 + S2));
 }
 
+double InternalThreadPitchTolerance(double D, double P, double LE) {
+    float t1 = static_cast<float>(R6(0.0015 * R6(CubeRoot(D))));
+    double t2 = R6(0.0015 * R6(std::sqrt(LE)));
+    double t3 = R6(0.015 * R6(CubeRoot(R6(P * P))));
+    return R6(t2 + static_cast<double>(t1) + t3);
+}
+
+double InternalClassFactor(InternalClass cls) {
+    switch (cls) {
+    case InternalClass::c1B: return 1.95;
+    case InternalClass::c2B: return 1.3;
+    case InternalClass::c3B: return 0.975;
+    }
+    return 1.3;
+}
+
+std::optional<double> PlainGaugeTolerance(double D) {
+    for (const PlainGaugeStep& step : PlainGaugeToleranceSteps)
+        if (step.over < D && D <= step.upTo) return step.tolerance;
+    return std::nullopt;
+}
+
 double ClassFactor(ExternalClass cls) {
     switch (cls) {
     case ExternalClass::c1A: return 1.5;

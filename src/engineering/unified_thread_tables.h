@@ -136,6 +136,39 @@ float RollingBlankPitchTolerance(double D, double P, double LE);
 // external thread holds (four decimals).
 double ExternalThreadPitchTolerance(double D, double P, double LE);
 
+// The same tolerance with the internal thread's roundings: the terms as for the external thread,
+// the size term held in single precision, the sum [t2 + t1 + t3]6.
+double InternalThreadPitchTolerance(double D, double P, double LE);
+
+// ---------------------------------------------------------------- classes 1B, 2B, 3B
+
+enum class InternalClass { c1B, c2B, c3B };
+
+// The factor of the class's pitch-diameter tolerance over the class 2A T: 1.95, 1.3, 0.975.
+double InternalClassFactor(InternalClass cls);
+
+// ---------------------------------------------------------------- plain gauges
+
+// One size step of the plain-gauge tolerance: over `over` inch up to `upTo` inch.
+struct PlainGaugeStep {
+    double over, upTo;
+    double tolerance;  // mm
+};
+
+// Plain-gauge tolerance by size (inch), mm.
+inline constexpr std::array<PlainGaugeStep, 7> PlainGaugeToleranceSteps{{
+    {0.02, 0.825, 0.00254},
+    {0.825, 1.51, 0.003048},
+    {1.51, 2.51, 0.004064},
+    {2.51, 4.51, 0.00508},
+    {4.51, 6.51, 0.00635},
+    {6.51, 9.01, 0.008128},
+    {9.01, 12.01, 0.01016},
+}};
+
+// The plain-gauge tolerance of size D, mm; none for D ≤ 0.02 or above 12.01.
+std::optional<double> PlainGaugeTolerance(double D);
+
 // ---------------------------------------------------------------- classes 1A, 2A, 3A
 
 enum class ExternalClass { c1A, c2A, c3A };

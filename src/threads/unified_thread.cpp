@@ -32,6 +32,11 @@ void 美制统一螺纹::Design() {
     Command5.OnClick([this] { Command5_Click(); });
     Command7.OnClick([this] { Command7_Click(); });
     Text120.OnChange([this] { Text120_Change(); }, {&Text1010});
+    Command10.OnClick([this] { Command10_Click(); });
+    Command3.OnClick([this] { Command3_Click(); });
+    Command2.OnClick([this] { Command2_Click(); });
+    L1.OnClick([this] { L1_Click(); });
+    OLE1.OnDblClick([this] { OpenDocument("assets/threads/unified_tolerance_zones.svg"); });
 }
 
 // The smallest wire in every wire box.

@@ -12,6 +12,8 @@
 //
 // Positions in the design are window twips: the tab control stands at the window's top-left, and
 // each control is placed by its position in the window, converted to its container's.
+#include <optional>
+
 #include "engineering/unified_thread_tables.h"
 #include "forms/window.h"
 
@@ -98,21 +100,67 @@ public:
     Frame fraWire1{this, "fraWire1"};        // "理论三针直径计算"
     TextBox txtT1{this, "txtT1"};            // threads per inch for the best wire
     TextBox txtT2{this, "txtT2"};            // best wire, mm
+    Frame fraClass1{this, "fraClass1"};      // "公差"
+    OptionButton Op10{this, "Op10"};         // 1B
+    OptionButton Op20{this, "Op20"};         // 2B
+    OptionButton Op30{this, "Op30"};         // 3B
     Frame fraInput1{this, "fraInput1"};      // "输入螺纹尺寸(牙形角60°美制统一螺纹)"
+    TextBox txtText52{this, "txtText52"};    // whole inches of the size
+    TextBox txtText53{this, "txtText53"};    // numerator
+    TextBox txtText54{this, "txtText54"};    // denominator
+    TextBox txtw400{this, "txtw400"};        // threads per inch
     ComboBox txtd02{this, "txtd02"};         // measuring wire W, mm
+    Frame fraStandard{this, "fraStandard"};  // "螺纹规标准"
+    OptionButton Op6{this, "Op6"};           // JB/T 10865-2008
+    OptionButton Op7{this, "Op7"};           // ASME B1.2-1983
     Frame fraLimits1{this, "fraLimits1"};    // "内螺纹参数"
     TextBox Text1{this, "Text1"};            // major diameter, min, inch
-    TextBox w17{this, "w17"};                // pitch diameter, min (basic), inch
+    TextBox w15{this, "w15"};                // the same in mm
+    TextBox w16{this, "w16"}, w17{this, "w17"};  // pitch diameter, max and min (basic), inch
+    TextBox w18{this, "w18"}, w19{this, "w19"};  // pitch diameter, min, mm, and its tolerance
+    TextBox k{this, "k"}, Text8{this, "Text8"};  // minor diameter, max and min, inch
+    TextBox Text6{this, "Text6"}, w23{this, "w23"};  // minor diameter, min, mm, and its tolerance
+    TextBox w24{this, "w24"};                // thread depth, mm
+    TextBox w25{this, "w25"};                // tool-tip width, mm
     Frame fraGauge1{this, "fraGauge1"};      // "螺纹规参数"
-    TextBox Text10{this, "Text10"};          // wear deviation of the GO plug
-    TextBox Text19{this, "Text19"};          // American plain minor-diameter NOT-GO plug
+    TextBox A1{this, "A1"}, A4{this, "A4"};      // GO plug: major diameter and its tolerance
+    TextBox A7{this, "A7"}, A10{this, "A10"};    // GO plug: pitch diameter and its tolerance
+    TextBox A11{this, "A11"};                    // GO plug: largest minor diameter (JB/T)
+    TextBox w32{this, "w32"}, Text3{this, "Text3"};  // GO plug: M value and its tolerance
+    TextBox Text10{this, "Text10"};              // GO plug: wear deviation (JB/T)
+    TextBox A5{this, "A5"}, A13{this, "A13"};    // NOT-GO plug: major diameter and its tolerance
+    TextBox A3{this, "A3"}, A12{this, "A12"};    // NOT-GO plug: pitch diameter and its tolerance
+    TextBox A8{this, "A8"};                      // NOT-GO plug: largest minor diameter (JB/T)
+    TextBox w33{this, "w33"}, Text7{this, "Text7"};  // NOT-GO plug: M value and its tolerance
+    TextBox Text18{this, "Text18"}, Text140{this, "Text140"};  // ASME plain GO minor gauge
+    TextBox Text19{this, "Text19"}, Text21{this, "Text21"};    // ASME plain NOT-GO minor gauge
+    TextBox Text65{this, "Text65"}, Text67{this, "Text67"}, Text68{this, "Text68"};  // GO pitch line
+    TextBox Text63{this, "Text63"}, Text61{this, "Text61"};  // NOT-GO pitch line
+    TextBox Text64{this, "Text64"}, Text58{this, "Text58"};  // minor-diameter line
+    Frame fraTapping{this, "fraTapping"};    // "攻丝"
+    TextBox w29{this, "w29"};                // tap drill diameter, mm
+    TextBox w30{this, "w30"};                // depth of the drilled hole, mm
+    TextBox w31{this, "w31"};                // depth of the thread, mm
+    Frame fraCommand1{this, "fraCommand1"};  // "命令"
+    CommandButton Command3{this, "Command3"};    // "先清除"
+    CommandButton Command10{this, "Command10"};  // "后计算"
+    CommandButton Command2{this, "Command2"};    // "再打印"
 
+    void Command10_Click();
+    void Command3_Click();
+    void Command2_Click();
     void txtT1_Change();
     void txtT2_Change();
 
     // ======================================================================== page 2
     // "螺纹知识": the thread series of the common sizes.
-    Frame fraSeries{this, "fraSeries"};
+    Frame fraSeries{this, "fraSeries"};      // "标准系列"
+    ListBox L1{this, "L1"};                  // the sizes
+    TextBox T1{this, "T1"};                  // the series of the picked size
+    ControlArray<Label> lblSeries{this, "lblSeries"};
+    OleObject OLE1{this, "OLE1"};            // "中径公差带位置图.gif"
+
+    void L1_Click();
 
     // ======================================================================== page 3
     // "校对螺纹塞规": check plugs of the ring gauges.
@@ -192,6 +240,18 @@ private:
         double Ogo = 0, Ong = 0;            // offsets of the GO and NOT-GO sides
     };
     void WriteCheckPlugs(const CheckPlugThread& t, unified::ExternalClass cls);
+
+    // ---- page 1 (unified_thread_internal.cpp)
+    // What one press of "后计算" holds beside the boxes.
+    struct InternalThread {
+        double whole = 0;  // the whole-number box as typed
+        double D = 0, P = 0, n = 0;  // inch, inch, per inch
+        double W = 0;      // wire, mm
+        double Td2 = 0;    // class 2A pitch-diameter tolerance, inch
+        std::optional<double> fV;  // plain-gauge tolerance, mm
+    };
+    void WriteInternalClass(const InternalThread& t, unified::InternalClass cls);
+    void WritePlugGaugeLines(const InternalThread& t, unified::InternalClass cls);
 };
 
 }  // namespace qv
