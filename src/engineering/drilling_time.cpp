@@ -11,4 +11,8 @@ double Lathe(double d, double L) {
     return (base + E) / 1000;
 }
 
+double RadialDrill(double d, double L) { return (0.335 * (d * d) + 24.4 * L + 0.016 * (d * d) * L + 520) / 1000; }
+
+double BoringMachine(double d, double L) { return (0.335 * (d * d) + 24.4 * L + 0.016 * (d * d) * L + 520) / 800; }
+
 }  // namespace qv::DrillingTimeFormula
