@@ -1,0 +1,67 @@
+#pragma once
+// 25. Horizontal boring machine times: facing-head and single-point boring, carbide face milling,
+// drilling and boring outer circles; the finer roughness classes as multiples of class 12.5.
+#include "forms/window.h"
+
+namespace qv {
+
+class 镗床加工工时计算 : public Window {
+public:
+    镗床加工工时计算() : Window("镗床加工工时计算") {}
+
+    TabControl SSTab1{this, "SSTab1"};
+    ControlArray<Label> Label1{this, "Label1"};
+    ControlArray<Frame> Frame2{this, "Frame2"};  // the result frames "显示工时"
+    Frame Frame6{this, "Frame6"};    // loading-time table
+    Frame Frame1{this, "Frame1"};    // single-point boring
+    TextBox Text1{this, "Text1"};
+    TextBox Text2{this, "Text2"};
+    CommandButton Command1{this, "Command1"};
+    TextBox Text3{this, "Text3"};
+    TextBox Text8{this, "Text8"};
+    TextBox Text7{this, "Text7"};
+    TextBox Text6{this, "Text6"};
+    Frame Frame3{this, "Frame3"};
+    Label Label2{this, "Label2"};
+    Frame Frame4{this, "Frame4"};    // facing head
+    TextBox Text16{this, "Text16"};
+    TextBox Text15{this, "Text15"};
+    CommandButton Command2{this, "Command2"};
+    TextBox Text14{this, "Text14"};
+    TextBox Text9{this, "Text9"};
+    TextBox Text10{this, "Text10"};
+    TextBox Text11{this, "Text11"};
+    Frame Frame5{this, "Frame5"};    // carbide face milling
+    TextBox Text17{this, "Text17"};
+    TextBox Text18{this, "Text18"};
+    TextBox Text4{this, "Text4"};    // passes
+    CommandButton Command3{this, "Command3"};
+    TextBox Text19{this, "Text19"};
+    TextBox Text24{this, "Text24"};
+    TextBox Text23{this, "Text23"};
+    TextBox Text22{this, "Text22"};
+    Frame Frame7{this, "Frame7"};    // drilling
+    TextBox Text25{this, "Text25"};
+    TextBox Text26{this, "Text26"};
+    TextBox Text27{this, "Text27"};
+    CommandButton Command4{this, "Command4"};
+    Frame Frame8{this, "Frame8"};    // outer circles
+    TextBox Text30{this, "Text30"};
+    TextBox Text29{this, "Text29"};
+    TextBox Text28{this, "Text28"};
+    TextBox Text31{this, "Text31"};
+    TextBox Text32{this, "Text32"};
+    CommandButton Command5{this, "Command5"};
+    Frame Frame10{this, "Frame10"};  // chamfering and centre-drilling times
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+protected:
+    void Design() override;
+};
+
+}  // namespace qv
