@@ -10,21 +10,21 @@ namespace qv {
 using namespace machine_time;
 
 void 立铣加工工时计算::Design() {
-    Form("24.立铣加工工时计算", 10680, 7920);
+    Form("24.立铣加工工时计算", 8760, 7920);
     int label = 0;
-    constexpr int kCaption = 1080;
+    constexpr int kCaption = 1560;
 
     Frame1.At(120, 120, 0, 0).Caption("立铣平面(使用硬质合金刀盘)").FontSize(9);
     CalculatorRows rows1(Frame1, Label1, label, kCaption);
     rows1.Box(Text1, "输入长度").Box(Text2, "输入宽度").Box(Text3, "无精度要求").Box(Text4, "有精度要求");
     rows1.Note(Label2, "1.铣床粗铣平面吃刀深为3");
     rows1.Button(Command1, "计 算");
-    Frame5.At(3600, 120, 0, 0).Caption("立铣平面(使用高速钢立铣刀)").FontSize(9);
+    Frame5.At(3000, 120, 0, 0).Caption("立铣平面(使用高速钢立铣刀)").FontSize(9);
     CalculatorRows rows5(Frame5, Label1, label, kCaption);
     rows5.Box(Text20, "输入长度").Box(Text19, "输入宽度").Box(Text15, "无精度要求").Box(Text14, "有精度要求");
     rows5.Note(Label3, "1.铣床粗铣平面吃刀深为3");
     rows5.Button(Command5, "计 算");
-    Frame3.At(7080, 120, 0, 0).Caption("立铣一般键槽(使用高速钢铣刀)").FontSize(9);
+    Frame3.At(5880, 120, 0, 0).Caption("立铣一般键槽(使用高速钢铣刀)").FontSize(9);
     CalculatorRows(Frame3, Label1, label, kCaption)
         .Box(Text9, "输入槽长")
         .Box(Text10, "输入槽宽")
@@ -40,13 +40,13 @@ void 立铣加工工时计算::Design() {
         .Box(Text7, "无精度要求")
         .Box(Text8, "有精度要求")
         .Button(Command2, "计算");
-    Frame4.At(3600, 3060, 0, 0).Caption("立铣钻头钻孔(使用高速钢铣刀)").FontSize(9);
+    Frame4.At(3000, 3060, 0, 0).Caption("立铣钻头钻孔(使用高速钢铣刀)").FontSize(9);
     CalculatorRows(Frame4, Label1, label, kCaption)
         .Box(Text18, "输入孔径")
         .Box(Text17, "输入孔深")
         .Box(Text16, "工时")
         .Button(Command4, "计 算");
-    Frame6.At(7080, 3060, 0, 0).Caption("立铣四方(使用高速钢铣刀)").FontSize(9);
+    Frame6.At(5880, 3060, 0, 0).Caption("立铣四方(使用高速钢铣刀)").FontSize(9);
     CalculatorRows(Frame6, Label1, label, kCaption)
         .Box(Text21, "输入外径")
         .Box(Text22, "输入长度")
@@ -60,7 +60,7 @@ void 立铣加工工时计算::Design() {
         .Box(Text24, "工时")
         .Button(Command7, "计 算");
     // The loading-time table: no picture of it is packaged.
-    Frame8.At(3600, 5520, 3360, 1980).Caption("装卸时间标准").FontSize(9);
+    Frame8.At(3000, 5520, 5640, 1980).Caption("装卸时间标准").FontSize(9);
 
     Command1.OnClick([this] { Command1_Click(); });
     Command5.OnClick([this] { Command5_Click(); });
