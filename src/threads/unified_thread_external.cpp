@@ -52,7 +52,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Words(lblExt[6], fraInput0, 4156, 3696, "螺距");
     Place(w4, fraInput0, 4066, 3936, 555, 270);
     Words(lblExt[7], fraInput0, 4651, 3966, "牙/寸");
-    Note(lblExt[8], fraInput0, 5326, 3606, 1620, 225, "实际三针≥理论三针").Tip(kWireTip);
+    Note(lblExt[8], fraInput0, 5326, 3606, 1665, 225, "实际三针≥理论三针").Tip(kWireTip);
     Note(lblExt[9], fraInput0, 5236, 3846, 585, 420, "选择实际三针").Tip(kWireTip);
     Place(txtd01, fraInput0, 5866, 3906, 1035, 300).Items(MeasuringWireItems()).Text("txtd01");
 

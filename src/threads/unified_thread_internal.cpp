@@ -50,7 +50,7 @@ void 美制统一螺纹::DesignInternalPage() {
     Words(lblInt[6], fraInput1, 4156, 3696, "螺距");
     Place(txtw400, fraInput1, 4066, 3936, 555, 270);
     Words(lblInt[7], fraInput1, 4651, 3966, "牙/寸");
-    Note(lblInt[8], fraInput1, 5326, 3606, 1620, 225, "实际三针≥理论三针").Tip(kWireTip);
+    Note(lblInt[8], fraInput1, 5326, 3606, 1665, 225, "实际三针≥理论三针").Tip(kWireTip);
     Note(lblInt[9], fraInput1, 5236, 3846, 585, 420, "选择实际三针").Tip(kWireTip);
     Place(txtd02, fraInput1, 5866, 3906, 1035, 300).Items(MeasuringWireItems()).Text("txtd02");
 
