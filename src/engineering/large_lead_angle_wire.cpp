@@ -15,8 +15,8 @@ HalfFlankAngle RoundedHalfFlankAngle(double flankAngleDegrees, double pi) {
     return {a, SixDecimals(std::cos(a)), SixDecimals(std::sin(a)), SixDecimals(std::tan(a))};
 }
 
-LargeLeadAngleWireSteps LargeLeadAngleWireMethod(double d2, double P, int n, double W, const HalfFlankAngle& alpha,
-                                                 double pi) {
+LargeLeadAngleWireSteps LargeLeadAngleWireMethod(double d2, double P, double n, double W, const HalfFlankAngle& alpha,
+                                                 double pi, WireAxialPrecision y1Precision) {
     const double ca = alpha.cos, sa = alpha.sin, ta = alpha.tan;
     const double lead = n * P;
     const double twoPi = 2 * pi;
@@ -35,6 +35,7 @@ LargeLeadAngleWireSteps LargeLeadAngleWireMethod(double d2, double P, int n, dou
     s.S1 = helix(s.rho1);
     s.X1 = s.rho1 * ca + (pi * W * s.rho1 * sa) / s.S1;
     s.Y1 = -(lead * W) / (s.S1 + s.S1);
+    if (y1Precision == WireAxialPrecision::Single) s.Y1 = static_cast<double>(static_cast<float>(s.Y1));
     s.M = W + 2 * std::sqrt(s.X1 * s.X1 + s.Y1 * s.Y1);
     return s;
 }

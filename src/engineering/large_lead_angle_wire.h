@@ -14,6 +14,11 @@ struct HalfFlankAngle {
 // (flank angle / 2) / 180 × π, then cos, sin and tan of that rounded angle, all through "0.000000".
 HalfFlankAngle RoundedHalfFlankAngle(double flankAngleDegrees, double pi);
 
+// How the method holds the wire's axial component Y1 at the corrected radius: in double precision,
+// or in single precision as the general three-wire calculator does (its square is then taken from
+// the single value).
+enum class WireAxialPrecision { Double, Single };
+
 // The steps of one evaluation, for inspection: the starting radius ρ0 and its helix length S0,
 // the components X0, Y0, the correction terms F, G, H and Δ, the corrected radius ρ1 with S1, X1,
 // Y1, and the resulting M (unrounded).
@@ -23,8 +28,9 @@ struct LargeLeadAngleWireSteps {
 
 // The three-wire value over wires of diameter W of a thread of pitch diameter d2, pitch P and n
 // starts (lead n × P), half flank angle α as rounded above, with the window's π (3.1415926 in the
-// trapezoidal window). The lead must not be 0.
-LargeLeadAngleWireSteps LargeLeadAngleWireMethod(double d2, double P, int n, double W, const HalfFlankAngle& alpha,
-                                                 double pi);
+// trapezoidal and the three-wire windows). The lead must not be 0.
+LargeLeadAngleWireSteps LargeLeadAngleWireMethod(double d2, double P, double n, double W, const HalfFlankAngle& alpha,
+                                                 double pi,
+                                                 WireAxialPrecision y1Precision = WireAxialPrecision::Double);
 
 }  // namespace qv
