@@ -9,6 +9,7 @@
 #include "engineering/line_pipe_tables.h"
 #include "engineering/npt_tables.h"
 #include "engineering/pipe55_tables.h"
+#include "engineering/tubing_tables.h"
 #include "forms/window.h"
 
 namespace qv {
@@ -88,6 +89,28 @@ TEST_F(PipeWindows, PipeThread55WindowsOpenFromTheMenuWithTheirSizes) {
     EXPECT_EQ(listR.ListItem(14), "6\"");
 }
 
+TEST_F(PipeWindows, TubingWindowsOpenOnTheThreadFormWithIndependentLists) {
+    for (const auto& [button, className] : {std::pair<std::string, std::string>{"Command1(39)", "不加厚油管螺纹"},
+                                            {"Command1(41)", "外加厚油管螺纹"}}) {
+        Window& window = OpenFromMenu(button, className);
+        EXPECT_EQ(Named(window, "SSTab1").CurrentTab(), 0) << className;
+        for (const char* name : {"ListR", "List2", "List1", "List3"}) {
+            Control& list = Named(window, name);
+            ASSERT_EQ(list.ListCount(), 9) << name;
+            EXPECT_EQ(list.ListItem(0), "1.05\"") << name;
+            EXPECT_EQ(list.ListItem(4), "2.3/8\"") << name;
+            EXPECT_EQ(list.ListItem(8), "4.1/2\"") << name;
+        }
+        Named(window, "List2").UserSelect(4);
+        for (const char* name : {"ListR", "List1", "List3"}) EXPECT_EQ(Named(window, name).ListIndex(), -1) << name;
+    }
+    // EU: the table's DD and the summed complete thread length lie right of the client area.
+    Window& eu = *WindowInstance("外加厚油管螺纹");
+    EXPECT_GE(Named(eu, "DD").Left(), eu.ClientWidth());
+    EXPECT_GE(Named(eu, "Text6").Left(), eu.ClientWidth());
+    EXPECT_EQ(Named(eu, "DD").Container(), nullptr);
+}
+
 // The line-pipe thread form is tabled from P = 25.4 / n: H = 0.866P, h = 0.760P, f = 0.073P to
 // three decimals; the internal-thread lengths keep the drawing's chains to within 0.01.
 TEST(PipeTables, LinePipeRowsKeepTheirRelations) {
@@ -152,6 +175,35 @@ TEST(PipeTables, PipeThread55RowsKeepTheirRelations) {
         EXPECT_EQ(row.drill.empty(), i >= 10) << row.designation;
         if (i < pipe55::SealingTaperGaugeRows.size())
             EXPECT_EQ(StrictNumber(pipe55::SealingTaperGaugeRows[i].texts[8]), row.internalLength) << row.designation;
+    }
+}
+
+// Tubing: the coupling's bore at the face is E1 + 0.0625 M − H + 2 × crest truncation, its
+// effective thread is the complete thread plus four pitches; the NU bore at the inner end is
+// CC − 0.0625 KK, the EU one CC − 0.0625 EE to two decimals, and the EU summed length
+// M + L1 + 2p + J is within 0.02 of KK. The standard's own figures stray from these relations by
+// up to 0.04 (EU 4.1/2: EE 92.06 against KK + 4p = 92.02), so a wrong digit, not rounding, fails.
+TEST(PipeTables, TubingRowsKeepTheirRelations) {
+    for (const tubing::TubingTables* tables : {&tubing::NonUpset, &tubing::ExternalUpset}) {
+        bool eu = tables == &tubing::ExternalUpset;
+        for (int e = 0; e < 9; ++e) {
+            const tubing::ThreadForm& form = tubing::FormOf(*tables, e);
+            const tubing::FitRow& fit = tables->fit[e];
+            const tubing::CouplingRow& c = tables->coupling[e];
+            double CC = StrictNumber(c.CC), KK = StrictNumber(c.KK), EE = StrictNumber(c.EE);
+            double E1 = StrictNumber(fit.E1), M = StrictNumber(fit.M);
+            EXPECT_NEAR(CC, E1 + 0.0625 * M - StrictNumber(form.H) + form.twoCrestTruncation, 0.0015) << eu << e;
+            EXPECT_NEAR(EE, KK + 4 * form.p, 0.045) << eu << e;
+            EXPECT_NEAR(StrictNumber(c.DD), CC - 0.0625 * (eu ? EE : KK), eu ? 0.0051 : 0.0151) << eu << e;
+            EXPECT_EQ(c.completeLength.empty(), !eu) << e;
+            if (eu)
+                EXPECT_NEAR(StrictNumber(c.completeLength),
+                            M + StrictNumber(fit.L1) + 2 * form.p + StrictNumber(fit.J), 0.0051) << e;
+            // The pin's small end lies 0.0625 L1 below the hand-tight major diameter.
+            EXPECT_NEAR(StrictNumber(tables->pin[e].AFF),
+                        (E1 + StrictNumber(form.H) - form.twoCrestTruncation) - 0.0625 * StrictNumber(fit.L1), 0.045)
+                << eu << e;
+        }
     }
 }
 
