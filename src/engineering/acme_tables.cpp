@@ -118,4 +118,30 @@ PlugGaugeWear AcmePlugGaugeWear(AcmeClass cls, double Td2mm) {
     return {};
 }
 
+// ---- Stub ACME
+
+StubTolerance StubAcmePitchDiameterTolerance(double tpi, double d) {
+    const float t1 = static_cast<float>(Rounded(0.03 * std::sqrt(1 / tpi), "0.00000"));
+    const double t2 = Rounded(0.006 * std::sqrt(d), "0.00000");
+    return {Rounded(static_cast<double>(t1) + t2, "0.0000"), t2};
+}
+
+double StubAcmePlugTolerance(double tpi) {
+    for (const StubPlugToleranceRow& row : StubAcmePlugGaugeTolerance)
+        if (tpi > row.over && tpi <= row.upTo) return row.mm;
+    return StubAcmePlugGaugeTolerance.front().mm;  // not reached: the rows cover every count
+}
+
+const char* StubAcmeFixedText(StubBox box, double d, double tpi) {
+    for (const StubFixedText& row : StubAcmeFixedTexts)
+        if (row.box == box && row.d == d && row.tpi == tpi) return row.text;
+    return nullptr;
+}
+
+const char* StubAcmeNotGoMajor(double d) {
+    for (const StubNotGoMajor& row : StubAcmeNotGoMajors)
+        if (row.d == d) return row.text;
+    return nullptr;
+}
+
 }  // namespace qv::acme
