@@ -284,7 +284,8 @@ void API井口装置::DesignBoltPage() {
     at(Frame4, Frame6, 150, 450, 3045, 1440).Caption("公制螺栓");
     at(Label3[0], Frame4, 210, 360, 450, 375).Caption("栽丝栓母");
     at(Text8, Frame4, 630, 390, 2295, 285);
-    at(Label5[0], Frame4, 210, 870, 450, 345).Caption("连接栓母");
+    // A little taller than the 345 twips of old, so that the second line of the substitute font fits.
+    at(Label5[0], Frame4, 210, 870, 450, 420).Caption("连接栓母");
     at(Text9, Frame4, 630, 930, 2295, 285);
     at(Frame5, Frame6, 150, 2130, 3045, 1500).Caption("英制螺栓");
     at(Label3[1], Frame5, 180, 315, 405, 375).Caption("栽丝栓母");
