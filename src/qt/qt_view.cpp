@@ -556,6 +556,7 @@ private:
             w = new OleWidget(parent, c);
             break;
         }
+        w->setObjectName(Q(c.Name()));  // the designer name, by which tests find a control's widget
         w->setGeometry(geometry);
         w->setFont(ToFont(c.FontOf()));
         if (c.Kind() == ControlKind::TabControl) {

@@ -12,6 +12,8 @@ namespace {
 
 // The window's text is 宋体 9 pt throughout: its boxes are 270 twips high.
 constexpr double kPoints = 9;
+// Labels whose given box holds two lines of 9 pt text with no row to spare take 8 pt.
+constexpr double kSmallPoints = 8;
 
 // Width of a one-line caption in 宋体 9 pt, twips: 180 for a Chinese character or symbol, 90 for
 // a Latin one, and a little room.
@@ -93,9 +95,9 @@ void 米制普通螺纹::DesignExternalPage() {
 
     Frame3[0].In(Frame1).At(210, 1062, 4335, 900).Caption("输入螺纹尺寸(牙形角60°)").FontSize(kPoints);
     Note(Label1[7], Frame3[0], 2610, 150, 1665, 195, "实际三针≥理论三针").Tip(kWireTip);
-    Note(lblMD[29], Frame3[0], 180, 360, 435, 345, "公称直径M");
+    Note(lblMD[29], Frame3[0], 180, 360, 435, 345, "公称直径M").FontSize(kSmallPoints);
     Box(txtd, Frame3[0], 585, 405, 735, 270);
-    Note(lblMD[30], Frame3[0], 1440, 360, 285, 345, "螺距");
+    Note(lblMD[30], Frame3[0], 1440, 360, 285, 345, "螺距").FontSize(kSmallPoints);
     Box(txte, Frame3[0], 1710, 405, 615, 270);
     Note(Label1[14], Frame3[0], 2475, 360, 645, 420, "选择实际三针").Tip(kWireTip);
     Box(txtd01, Frame3[0], 3105, 405, 1035, 300).Items(MeasuringWireItems());
@@ -124,7 +126,7 @@ void 米制普通螺纹::DesignExternalPage() {
     Box(mm12, Frame6, 1050, 630, 705);
     Note(lblMD[97], Frame6, 1830, 360, 945, 255, "螺纹升角°");
     Box(Text120, Frame6, 1800, 600, 735);
-    Note(lblMD[98], Frame6, 2700, 210, 1455, 705, kLeadAngleNote);
+    Note(lblMD[98], Frame6, 2700, 210, 1455, 720, kLeadAngleNote);
 
     Frame3[3].In(Frame1).At(4500, 3150, 1845, 1020).Caption("命令").FontSize(kPoints);
     Command4.In(Frame3[3]).At(120, 420, 690, 315).Caption("先清除").FontSize(kPoints);
@@ -263,7 +265,7 @@ void 米制普通螺纹::DesignInternalPage() {
 
     Frame3[1].In(Frame13).At(360, 1155, 4140, 960).Caption("输入螺纹尺寸(牙形角60°)").FontSize(kPoints);
     Note(Label1[10], Frame3[1], 2400, 195, 1665, 195, "实际三针≥理论三针").Tip(kWireTip);
-    Note(lblMD[35], Frame3[1], 150, 480, 435, 345, "公称直径");
+    Note(lblMD[35], Frame3[1], 150, 480, 435, 345, "公称直径").FontSize(kSmallPoints);
     Box(txta, Frame3[1], 690, 525, 645);
     Note(lblMD[36], Frame3[1], 1380, 555, 390, 255, "螺距");
     Box(txtb, Frame3[1], 1770, 525, 570);
@@ -329,12 +331,12 @@ void 米制普通螺纹::DesignInternalPage() {
     Text(lblInt[23], Frame18, 2535, 3570, "+ZPL");
     Text(lblInt[24], Frame18, 3855, 3570, "+TPL");
     // "通规中径=D2" "+EI" "+ZPL" "+0.5*TPL"
-    Note(lblInt[25], Frame18, 90, 3990, 540, 375, "通规中径=D2");
+    Note(lblInt[25], Frame18, 90, 3990, 510, 375, "通规中径=D2").FontSize(kSmallPoints);
     Text(lblInt[26], Frame18, 1395, 4050, "+EI");
     Text(lblInt[27], Frame18, 2535, 4050, "+ZPL");
     Text(lblInt[28], Frame18, 3765, 4050, "+0.5*TPL");
     // "止规大径=D2" "+EI" "+TD2" "+1.5*TPL" "+2*F1"
-    Note(lblInt[29], Frame18, 90, 4560, 540, 375, "止规大径=D2");
+    Note(lblInt[29], Frame18, 90, 4560, 510, 375, "止规大径=D2").FontSize(kSmallPoints);
     Text(lblInt[30], Frame18, 1395, 4620, "+EI");
     Text(lblInt[31], Frame18, 2415, 4620, "+TD2");
     Text(lblInt[32], Frame18, 3495, 4620, "+1.5*TPL");
@@ -462,7 +464,7 @@ void 米制普通螺纹::DesignCheckPlugPage() {
 
     lblMD[102].In(SSTab1, 2).At(330, 8490, 915, 255).Caption("螺纹升角°").FontSize(kPoints);
     Text70.In(SSTab1, 2).At(270, 8820, 735, 315).FontSize(kPoints);
-    lblMD[101].In(SSTab1, 2).At(1140, 8550, 1455, 705).Caption(kLeadAngleNote).FontSize(kPoints);
+    lblMD[101].In(SSTab1, 2).At(1140, 8550, 1455, 720).Caption(kLeadAngleNote).FontSize(kPoints);
     lblMD[96].In(SSTab1, 2).At(2700, 8400, 1845, 1095)
         .Caption("   中径公差3、4对应大径4;中径公差5、6、7对应大径6;中径公差8、9对应大径8.")
         .FontSize(kPoints);

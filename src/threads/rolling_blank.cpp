@@ -72,9 +72,9 @@ void 搓滚丝毛坯直径::DesignMetricPage() {
         .Back(kBoxBack);
 
     Place(Frame3[1], SSTab1, 0, 420, 1950, 4665, 2415).Caption("经验估算毛坯直径");
-    Place(Label17, Frame3[1], 240, 480, 435, 345).Caption("最大直径");
+    Place(Label17, Frame3[1], 240, 480, 435, 345).Caption("最大直径").FontSize(8);
     Place(d0max, Frame3[1], 750, 510, 975, 315).Back(kBoxBack).Fore(colors::Blue);
-    Place(Label16, Frame3[1], 240, 960, 435, 345).Caption("最小直径");
+    Place(Label16, Frame3[1], 240, 960, 435, 345).Caption("最小直径").FontSize(8);
     Place(d0min, Frame3[1], 750, 990, 975, 315).Back(kBoxBack);
     Place(Label15, Frame3[1], 1860, 780, 195, 285).Caption("=");
     Place(Text2, Frame3[1], 2100, 750, 975, 315).Back(kBoxBack);
@@ -148,7 +148,7 @@ void 搓滚丝毛坯直径::DesignUnifiedPage() {
     Place(lblMD[55], Frame3[17], 2670, 450, 225, 375).Caption("英寸");
     Place(lblMD[56], Frame3[17], 3030, 450, 285, 405).Caption("螺距");
     Place(txtw4, Frame3[17], 3270, 510, 495, 270);
-    Place(lblMD[57], Frame3[17], 3840, 420, 300, 345).Caption("牙/寸");
+    Place(lblMD[57], Frame3[17], 3840, 420, 300, 345).Caption("牙/寸").FontSize(8);
     Place(lblMD[1], Frame3[17], 660, 1080, 1935, 225).Caption("螺纹单边镀层厚度(mm)");
     Place(Text3, Frame3[17], 2610, 990, 945, 315).Text("0").Back(kBoxBack);
 
@@ -159,9 +159,9 @@ void 搓滚丝毛坯直径::DesignUnifiedPage() {
 
     Place(Frame3[0], SSTab1, 1, 510, 2760, 4275, 1515).Caption("经验估算毛坯直径");
     Place(Command1, Frame3[0], 3300, 300, 720, 345).Caption("计算");
-    Place(Label11, Frame3[0], 240, 480, 435, 345).Caption("最大直径");
+    Place(Label11, Frame3[0], 240, 480, 435, 345).Caption("最大直径").FontSize(8);
     Place(Text30, Frame3[0], 750, 510, 975, 315).Back(kBoxBack).Fore(colors::Blue);
-    Place(Label10, Frame3[0], 240, 960, 435, 345).Caption("最小直径");
+    Place(Label10, Frame3[0], 240, 960, 435, 345).Caption("最小直径").FontSize(8);
     Place(Text40, Frame3[0], 750, 990, 975, 315).Back(kBoxBack);
     Place(Label9, Frame3[0], 1860, 780, 195, 285).Caption("=");
     Place(Text10, Frame3[0], 2040, 750, 975, 315).Back(kBoxBack);
