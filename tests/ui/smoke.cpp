@@ -170,6 +170,15 @@ CaptionLayout LayOutCaption(const qv::Control& c, QWidget* w) {
         layout.room = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
                                                  &option, w);
         layout.ink = InkOf(w, layout.room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
+        if (radio) {
+            // An option button wraps a caption wider than the room right of its indicator.
+            QRect indicator = w->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, w);
+            QRect wrapRoom = w->rect().adjusted(indicator.right() + 4, 0, 0, 0);
+            if (fm.horizontalAdvance(caption) > wrapRoom.width()) {
+                layout.room = wrapRoom;
+                layout.ink = InkOf(w, wrapRoom, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+            }
+        }
         break;
     }
     case qv::ControlKind::Frame:
