@@ -67,7 +67,7 @@ void L22管线管螺纹::DesignFormPage() {
 void L22管线管螺纹::DesignExternalPage() {
     Frame4.In(SSTab1, 1).At(690, 660, 7215, 6405).Caption("外螺纹加工工艺尺寸").FontSize(kPoints);
     Image1[1].In(Frame4).At(540, 360, 6015, 4875).Image(kPipeEnd);
-    Note(NextLabel(), Frame4, 4980, 450, 2160, 450,
+    Note(NextLabel(), Frame4, 4980, 450, 2160, 540,
          "小端大径 = 基面大径-0.0625*端面至基面距离(注:0.0625是锥度值)");
     Box(E1, Frame4, 3270, 450, 795);
     Text(NextLabel(), Frame4, 1920, 1590, "基面大径 = 基面中径+原始三角形高度-2*牙顶削平高度");
@@ -97,7 +97,7 @@ void L22管线管螺纹::DesignInternalPage() {
     Frame6.In(SSTab1, 2).At(420, 1470, 8025, 4995).Caption("内螺纹加工工艺尺寸").FontSize(kPoints);
     Image1[3].In(Frame6).At(150, 510, 7335, 4185).Image(kInternal);
     Text(NextLabel(), Frame6, 450, 930, "注：p=25.4/螺距");
-    Text(NextLabel(), Frame6, 30, 2040, "内螺纹镗孔直径");
+    NextLabel().In(Frame6).At(30, 2040, 1160, 240).Caption("内螺纹镗孔直径").FontSize(8);
     Box(A, Frame6, 60, 2430, 675);
     Text(NextLabel(), Frame6, 750, 2340, "+0.5");
     Text(NextLabel(), Frame6, 1410, 1260, "内螺纹镗孔深度").At(1410, 1260, 780, 480);

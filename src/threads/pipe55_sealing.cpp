@@ -56,7 +56,7 @@ void 英制密封管螺纹::DesignExternalPage() {
     Frame4.In(SSTab1, 1).At(360, 1230, 7905, 5295).Caption("外螺纹加工工艺尺寸").FontSize(kPoints);
     Image1[1].In(SSTab1, 1).At(855, 1590, 6015, 4875).Image("assets/pipe/pipe55_external.svg");
     BoxOn(R5, SSTab1, 1, 3570, 1680, 765);
-    NoteOn(NextLabel(), SSTab1, 1, 5340, 1680, 1425, 765, "小端大径 = 基面大径-0.0625*端面至基面距离(注:0.0625是锥度值)");
+    NoteOn(NextLabel(), SSTab1, 1, 5340, 1680, 1425, 900, "小端大径 = 基面大径-0.0625*端面至基面距离(注:0.0625是锥度值)");
     Frame1[8].In(SSTab1, 1).At(2880, 2910, 2175, 735).Caption("基准平面内").FontSize(kPoints);
     TextOn(NextLabel(), SSTab1, 1, 2900, 3210, "大径", 8);
     BoxOn(R4, SSTab1, 1, 3210, 3180, 765);

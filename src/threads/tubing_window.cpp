@@ -65,7 +65,7 @@ void TubingThreadWindow::DesignFormPage() {
     BoxOn(fcs, SSTab1, 0, 6810, 3750 + dy, 645);
     NoteOn(NextLabel(), SSTab1, 0, 6600, 4500 + dy, 645, 420, "牙形高度").Alignment(Align::Center);
     BoxOn(R3, SSTab1, 0, 6600, 4920 + dy, 645);
-    NoteOn(NextLabel(), SSTab1, 0, 7290, 4500 + dy, 700, 420, "原始三角形高度").Alignment(Align::Center);
+    NoteOn(NextLabel(), SSTab1, 0, 7290, 4380 + dy, 700, 540, "原始三角形高度").Alignment(Align::Center);
     BoxOn(R2, SSTab1, 0, 7290, 4920 + dy, 645);
     TextOn(NextLabel(), SSTab1, 0, 7485 - CaptionWidth("内螺纹牙顶削平高度"), 5790 + dy, "内螺纹牙顶削平高度");
     BoxOn(Text1, SSTab1, 0, 6840, 6030 + dy, 645);
@@ -73,14 +73,14 @@ void TubingThreadWindow::DesignFormPage() {
     BoxOn(Text2, SSTab1, 0, 1500, 3690 + dy, 645);
     TextOn(NextLabel(), SSTab1, 0, 1740, 5400 + dy, "外螺纹牙底削平高度");
     BoxOn(Text4, SSTab1, 0, 1740, 5640 + dy, 645);
-    TextOn(NextLabel(), SSTab1, 0, 3600, 3480 + dy, "内螺纹轮廓");
+    TextOn(NextLabel(), SSTab1, 0, 3200, 3330 + dy, "内螺纹轮廓");
     TextOn(NextLabel(), SSTab1, 0, 3600, 5400 + dy, "外螺纹轮廓");
     TextOn(NextLabel(), SSTab1, 0, 3750, 6060 + dy, "锥度1：16，62.5mm/m").Fore(kDarkRed);
     TextOn(NextLabel(), SSTab1, 0, 3750, 6360 + dy, "倾斜角：1°47′24″").Fore(colors::Red);
     // Leaders from the truncation and height boxes to the profile, and from the thread count to
     // the pitch.
     const int leaders[][4] = {{2145, 3830, 2700, 3950}, {2385, 5780, 2900, 5600}, {6810, 3890, 6300, 4000},
-                              {6840, 6170, 6300, 5950}, {6920, 5205, 6920, 5500}, {7610, 5205, 7610, 5600}};
+                              {6840, 6250, 6300, 6250}, {6920, 5205, 6920, 5500}, {7610, 5205, 7610, 5600}};
     for (const auto& l : leaders) Line1[line_++].In(SSTab1, 0).From(l[0], l[1] + dy, l[2], l[3] + dy);
     const int r1Right = layout_.r1Left + 645, r1Middle = layout_.r1Top + 140;
     if (layout_.unitLabelAbove) {
@@ -142,8 +142,8 @@ void TubingThreadWindow::DesignFitPage() {
     before(4200, 7110, "外螺纹管端至消失点总长度");
     box(L4, 4200, 7110, 795);
     // Leaders from the boxes to their planes of the drawing.
-    const int leaders[][4] = {{5770, 3525, 5770, 3900}, {5450, 5760, 5200, 5300}, {1190, 5790, 1190, 5400},
-                              {3760, 5850, 3760, 5500}, {4330, 6390, 4330, 6100}, {6880, 6570, 6880, 6200},
+    const int leaders[][4] = {{5770, 3525, 5770, 3900}, {5040 + 825, 5900, 6300, 5900}, {1190, 6075, 1190, 6400},
+                              {3760, 5850, 3760, 5500}, {4330, 6390, 4330, 6100}, {6880, 6855, 6880, 7100},
                               {4600, 7110, 4600, 6800}, {4650, 1740, 4650, 2200}};
     // The twin windows' drawings differ by one plane: the EU one has no leader to the gauge plane.
     int count = layout_.unitLabelAbove ? 7 : 8;
@@ -290,9 +290,9 @@ void TubingThreadWindow::DesignCouplingPage() {
     box(Text60, 4830, 8160, 735);
     Command1.In(SSTab1, 3).At(6690, 8040, 825, 315).Caption("打 印").FontSize(kPoints);
     // Leaders from the boxes to the letters of the drawing.
-    const int leaders[][4] = {{layout_.eeLeft + 340, 4155, layout_.eeLeft + 340, 4500}, {3700, 4635, 3700, 4900},
-                              {2700, 5730, 2700, 5400}, {layout_.aaLeft + 340, layout_.aaTop, layout_.aaLeft + 340, 5600},
-                              {7420, 5970, 7420, 5500}, {layout_.kkLeft + 340, 6510, layout_.kkLeft + 340, 6200},
+    const int leaders[][4] = {{layout_.eeLeft + 340, 3870, layout_.eeLeft + 340, 3740}, {3700, 4635, 3700, 4900},
+                              {2280, 5870, 2000, 5500}, {layout_.aaLeft + 340, layout_.aaTop, layout_.aaLeft + 340, 5600},
+                              {7755, 6110, 7950, 6110}, {layout_.kkLeft + 340, 6510, layout_.kkLeft + 340, 6200},
                               {5620, 7770, 5620, 7450}, {5200, 8160, 5200, 7600}, {1170, 3720, 1170, 3600},
                               {2400, 4120, 2400, 4400}, {6900, 7350, 6900, 7100}};
     for (const auto& l : leaders) Line1[line_++].In(SSTab1, 3).From(l[0], l[1], l[2], l[3]);
