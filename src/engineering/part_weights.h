@@ -18,4 +18,45 @@ double SquareTubeWeight(double A, double t, double L, double G);
 // A rectangular tube: outer sides A and B, wall t.
 double RectangularTubeWeight(double A, double B, double t, double L, double G);
 
+
+// ---- stud bolts with nuts
+
+// Nut weight by metric stud diameter (GB/T 22513 studs M16 to M76), kg.
+struct MetricNut {
+    double d;    // stud diameter, mm
+    double nut;  // one nut, kg
+};
+inline constexpr MetricNut NutWeightTable[] = {
+    {16, 0.031}, {20, 0.084}, {22, 0.138}, {24, 0.142}, {27, 0.196}, {30, 0.288},
+    {33, 0.368}, {36, 0.485}, {39, 0.59},  {42, 0.76},  {45, 0.95},  {48, 1.15},
+    {50, 1.2},   {52, 1.38},  {58, 1.88},  {64, 2.2},   {70, 2.6},   {76, 3.25},
+};
+// The row whose diameter equals d exactly, or nullptr.
+const MetricNut* FindMetricNut(double d);
+
+// Inch studs (ANSI B18.2.2): the size as the list writes it, the diameter the weight is taken
+// from in mm, and one nut in kg. "1/2″" is not offered by the list but may be typed.
+struct InchStud {
+    std::string_view size;
+    double d;    // mm
+    double nut;  // kg
+};
+inline constexpr InchStud InchStudSizeTable[] = {
+    {"1/2″", 12.7, 0.04},     {"5/8″", 13.856, 0.06},   {"3/4″", 17.017, 0.08},   {"7/8″", 20.182, 0.125},
+    {"1", 23.338, 0.2},        {"1-1/8″", 26.507, 0.27}, {"1-1/4″", 29.689, 0.35}, {"1-3/8″", 32.847, 0.47},
+    {"1-1/2″", 36.018, 0.59}, {"1-5/8″", 39.19, 0.75},  {"1-3/4″", 42.362, 0.94}, {"1-7/8″", 45.535, 1.1},
+    {"2″", 48.708, 1.3},      {"2-1/4″", 57, 1.885},    {"2-1/2″", 63.5, 2.6},    {"2-3/4″", 70, 3.4},
+    {"3″", 76, 4.4},
+};
+// The first row whose size text is exactly `size`, or nullptr.
+const InchStud* FindInchStud(std::string_view size);
+
+// n metric studs of diameter d and length L (mm), steel 7.7, without nuts.
+double MetricStudWeight(double d, double L, double n);
+// n inch studs: d in mm (from the table), L in inches.
+double InchStudWeight(double d, double L, double n);
+// The studs with one nut each and with two nuts each.
+double StudsWithOneNut(double studs, double n, double nut);
+double StudsWithTwoNuts(double studs, double n, double nut);
+
 }  // namespace qv
