@@ -40,6 +40,11 @@ void PressureOptions::Place(Control& frame, const OptionGrid& grid, api::RatedPr
     options_.at(Index(initial)).Checked();
 }
 
+Control& PressureOptions::PlaceOption(api::RatedPressure pressure, Control& frame, int left, int top, int width,
+                                      int height) {
+    return (*this)[pressure].In(frame).At(left, top, width, height).Caption(api::RatedPressureOptions[Index(pressure)]);
+}
+
 std::optional<api::RatedPressure> PressureOptions::Selected() const {
     for (std::size_t i = 0; i < options_.size(); ++i)
         if (options_[i].IsChecked()) return static_cast<api::RatedPressure>(i);
@@ -67,6 +72,15 @@ void BoreOptions::Place(Control& frame, const OptionGrid& grid, api::NominalBore
         }
     }
     options_.at(Index(initial)).Checked();
+}
+
+Control& BoreOptions::PlaceOption(api::NominalBore bore, Control& frame, int left, int top, int width, int height) {
+    return (*this)[bore].In(frame).At(left, top, width, height).Caption(api::NominalBoreOptions[Index(bore)]);
+}
+
+Control& BoreOptions::PlaceLabel(Control& frame, int left, int top, int width, int height) {
+    if (!label_) throw std::logic_error("this bore group has no 3-1/16 label");
+    return label_->In(frame).At(left, top, width, height).Caption(api::kBore3_1_16Label);
 }
 
 std::optional<api::NominalBore> BoreOptions::Selected() const {

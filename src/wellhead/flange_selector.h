@@ -33,9 +33,11 @@ public:
     PressureOptions(Window* window, const std::vector<std::string>& names);
 
     OptionButton& operator[](api::RatedPressure pressure);
-    // Places the options in `frame` on `grid`, captioned, with `initial` set. A window whose
-    // options stand apart places them one by one with operator[] and Caption() instead.
+    // Places the options in `frame` on `grid`, captioned, with `initial` set.
     void Place(Control& frame, const OptionGrid& grid, api::RatedPressure initial);
+    // Places one option where a window's layout puts it, captioned (the window sets the initial
+    // one with Checked()).
+    Control& PlaceOption(api::RatedPressure pressure, Control& frame, int left, int top, int width, int height);
     // The one set option; none only before the design has run.
     std::optional<api::RatedPressure> Selected() const;
 
@@ -57,6 +59,9 @@ public:
     // Places the options in `frame` one per row of `grid` (its rows: the options plus the label's
     // row), the label indented by `labelIndent` under option 4, captioned, with `initial` set.
     void Place(Control& frame, const OptionGrid& grid, api::NominalBore initial, int labelIndent = 270);
+    // One option, or the label, where a window's layout puts it, captioned.
+    Control& PlaceOption(api::NominalBore bore, Control& frame, int left, int top, int width, int height);
+    Control& PlaceLabel(Control& frame, int left, int top, int width, int height);
     std::optional<api::NominalBore> Selected() const;
 
 private:
