@@ -46,7 +46,7 @@ void L22管线管螺纹::DesignFormPage() {
     Frame1[1].In(SSTab1, 0).At(510, 540, 7680, 1590).Caption("选择尺寸代号").FontSize(kPoints);
     std::vector<std::string> items;
     for (const linepipe::LinePipeRow& row : linepipe::LinePipeSizeTable) items.emplace_back(row.item);
-    ListR.In(Frame1[1]).At(420, 300, 6885, 1110).Items(items).Columns(6).FontSize(kPoints);
+    ListR.In(Frame1[1]).At(420, 300, 6885, 1110).Items(items).FontSize(kPoints);
 
     Frame5.In(SSTab1, 0).At(450, 2400, 7695, 4785).Caption("牙形尺寸").FontSize(kPoints);
     Image1[0].In(Frame5).At(180, 300, 7335, 4185).Image(kProfile);
