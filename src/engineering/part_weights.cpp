@@ -36,4 +36,44 @@ double StudsWithOneNut(double studs, double n, double nut) { return studs + n * 
 
 double StudsWithTwoNuts(double studs, double n, double nut) { return studs + 2 * (n * nut); }
 
+namespace {
+// π/4 × 1E-06 with π = 3.1415: diameter² × length in mm³ and a specific gravity to kilograms.
+constexpr double kQuarterPi6 = 7.85375E-07;
+}  // namespace
+
+double FlangeVolume(double D, double T, double d, double m, double h) {
+    return T * (D * D) - T * (d * d) - m * T * (h * h);
+}
+
+double TappedFlangeVolume(double D, double T, double d, double topHoles, double topDiameter, double topDepth,
+                          double bottomHoles, double bottomDiameter, double bottomDepth) {
+    return T * (D * D) - T * (d * d) - topHoles * topDepth * (topDiameter * topDiameter) -
+           bottomDepth * bottomHoles * (bottomDiameter * bottomDiameter);
+}
+
+double RecessedFlangeVolume(double D, double T, double r, double e, double d, double m, double h) {
+    return T * (D * D) - e * (r * r) - m * T * (h * h) - (T - e) * (d * d);
+}
+
+double TwoHoleDiscVolume(double D, double T, double p, double q) {
+    return T * (D * D) - T * (p * p) - T * (q * q);
+}
+
+double FlangeWeight(double G, double n, double V, bool inches) {
+    if (inches) return G * n * kInchCube * kQuarterPi6 * V;
+    return G * n * kQuarterPi6 * V;
+}
+
+double BlockTeeWeight(double A, double B, double T, double D1, double D2, double n, double rho) {
+    double block = A * B * T * rho;
+    double branch = (D1 / 2) * (D1 / 2) * 3.1415 * rho * (B - 0.85 * D2) / 2;
+    double run = (D2 / 2) * (D2 / 2) * 3.1415 * rho * A;
+    return n * (block - branch - run) / 1000000;
+}
+
+double BlockCrossWeight(double A, double B, double T, double Dv, double Dh, double n, double rho) {
+    double V = A * B * T - (Dv / 2) * (Dv / 2) * 3.1415 * B - (Dh / 2) * (Dh / 2) * 3.1415 * (A - 0.85 * Dv);
+    return rho * n * V / 1000000;
+}
+
 }  // namespace qv

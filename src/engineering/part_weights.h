@@ -59,4 +59,29 @@ double InchStudWeight(double d, double L, double n);
 double StudsWithOneNut(double studs, double n, double nut);
 double StudsWithTwoNuts(double studs, double n, double nut);
 
+// ---- flat flanges: volumes as sums of diameter² × length, without π/4
+
+// A flange of outside diameter D and thickness T with a bore d and m bolt holes of diameter h.
+double FlangeVolume(double D, double T, double d, double m, double h);
+// The same with tapped blind holes in both faces (count, diameter, depth of each face) in place of
+// through holes.
+double TappedFlangeVolume(double D, double T, double d, double topHoles, double topDiameter, double topDepth,
+                          double bottomHoles, double bottomDiameter, double bottomDepth);
+// A flange with a recess r deep e in its top face, the bore d through the rest, m holes h.
+double RecessedFlangeVolume(double D, double T, double r, double e, double d, double m, double h);
+// A disc with two through holes p and q.
+double TwoHoleDiscVolume(double D, double T, double p, double q);
+// n flanges of specific gravity G from such a volume (π/4 × 1E-06 as 7.85375E-07); from inch
+// dimensions the weight is multiplied by kInchCube before the factor.
+double FlangeWeight(double G, double n, double V, bool inches);
+
+// ---- blocks machined into a tee or a cross
+
+// n tees of a block A × B × T with a run bore D2 along A and a branch bore D1 from the top face
+// down to the run bore, (B − 0.85 × D2) / 2 long; millimetres or inches alike, kg before any
+// inch factor.
+double BlockTeeWeight(double A, double B, double T, double D1, double D2, double n, double rho);
+// n crosses: a bore Dv through the height B, crossed by a bore Dh along A − 0.85 × Dv.
+double BlockCrossWeight(double A, double B, double T, double Dv, double Dh, double n, double rho);
+
 }  // namespace qv
