@@ -28,7 +28,7 @@ struct Rect {
 void API井口装置::Design() {
     Form("16.GB/T22513-2008 钻井和采油设备--井口装置和采油树", 8775, 9000);
     SSTab1.At(0, -30, 8805, 9045).Tabs({"法兰规范", "螺栓尺寸"}, 0).FontSize(kPoints);
-    DesignSpecificationPage();
+    DesignFlangePage();
     DesignBoltPage();
 
     Command11.OnClick([this] { Command11_Click(); });
@@ -41,7 +41,7 @@ void API井口装置::Design() {
 
 // ---------------------------------------------------------------------------- page 0
 
-void API井口装置::DesignSpecificationPage() {
+void API井口装置::DesignFlangePage() {
     Frame14.In(SSTab1, 0).At(630, 390, 7395, 7845).Caption("法兰规范").FontSize(kPoints);
     // Positions are counted from Frame14's corner; a control in a frame of Frame14 is placed
     // relative to that frame.

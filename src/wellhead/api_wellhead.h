@@ -97,7 +97,7 @@ protected:
     void Design() override;
 
 private:
-    void DesignSpecificationPage();
+    void DesignFlangePage();
     void DesignSketch();
     void DesignBoltPage();
 };
