@@ -60,7 +60,7 @@ double TwoHoleDiscVolume(double D, double T, double p, double q) {
 }
 
 double FlangeWeight(double G, double n, double V, bool inches) {
-    if (inches) return G * n * kInchCube * kQuarterPi6 * V;
+    if (inches) return G * n * kCubicInchFactor * kQuarterPi6 * V;
     return G * n * kQuarterPi6 * V;
 }
 
@@ -74,6 +74,32 @@ double BlockTeeWeight(double A, double B, double T, double D1, double D2, double
 double BlockCrossWeight(double A, double B, double T, double Dv, double Dh, double n, double rho) {
     double V = A * B * T - (Dv / 2) * (Dv / 2) * 3.1415 * B - (Dh / 2) * (Dh / 2) * 3.1415 * (A - 0.85 * Dv);
     return rho * n * V / 1000000;
+}
+
+double CupWeight(double L, double D, double d, double h, double rho) {
+    return ((D / 2) * (D / 2) * 3.1415 * rho * L - (d / 2) * (d / 2) * 3.1415 * rho * h) * 1E-06;
+}
+
+double CoverVolume(double L, double D, double d1, double h, double d2) {
+    return D * D * L - d1 * d1 * h - d2 * d2 * (L - h);
+}
+
+double SteppedSleeveVolume(double L, double D, double d1, double l1, double d2, double l2, double d3) {
+    return D * D * L - d3 * d3 * (L - l2) - d2 * d2 * (l2 - l1) - d1 * d1 * l1;
+}
+
+double CounterboredSleeveVolume(double D, double L, double d1, double l1, double d3, double l3, double d2) {
+    return (D / 2) * (D / 2) * L - (d1 / 2) * (d1 / 2) * l1 - (d3 / 2) * (d3 / 2) * l3 - (d2 / 2) * (d2 / 2) * (L - l1 - l3);
+}
+
+double RoundBarWeight(double D, double L, double rho) { return 7.85E-07 * (D * D) * L * rho; }
+
+double TwoDiameterShaftVolume(double L, double L1, double D1, double D2) {
+    return L1 * (D1 * D1) + (L - L1) * (D2 * D2);
+}
+
+double ThreeDiameterShaftVolume(double L, double L1, double D1, double L2, double D2, double D3) {
+    return L2 * (D2 * D2) + L1 * (D1 * D1) + (L - L1 - L2) * (D3 * D3);
 }
 
 }  // namespace qv

@@ -6,10 +6,9 @@
 // them digit for digit.
 #include <string_view>
 
-namespace qv {
+#include "engineering/wellhead_bodies.h"  // kCubicInchFactor
 
-// Cubic inches to cubic millimetres: a weight computed from inch dimensions is multiplied by it.
-inline constexpr double kInchCube = 16387.064;
+namespace qv {
 
 // ---- tubes, one piece
 
@@ -72,7 +71,7 @@ double RecessedFlangeVolume(double D, double T, double r, double e, double d, do
 // A disc with two through holes p and q.
 double TwoHoleDiscVolume(double D, double T, double p, double q);
 // n flanges of specific gravity G from such a volume (π/4 × 1E-06 as 7.85375E-07); from inch
-// dimensions the weight is multiplied by kInchCube before the factor.
+// dimensions the weight is multiplied by kCubicInchFactor before the factor.
 double FlangeWeight(double G, double n, double V, bool inches);
 
 // ---- blocks machined into a tee or a cross
@@ -83,5 +82,29 @@ double FlangeWeight(double G, double n, double V, bool inches);
 double BlockTeeWeight(double A, double B, double T, double D1, double D2, double n, double rho);
 // n crosses: a bore Dv through the height B, crossed by a bore Dh along A − 0.85 × Dv.
 double BlockCrossWeight(double A, double B, double T, double Dv, double Dh, double n, double rho);
+
+// ---- covers, caps and sleeves
+
+// A cup: outside D over L, a blind bore d h deep from the open end; kg from millimetres (π as
+// 3.1415); from inches the caller multiplies by 25.4 three times.
+double CupWeight(double L, double D, double d, double h, double rho);
+// A cover: outside D over L, a cavity d1 h deep from the open end, a hole d2 through the end wall.
+// Volume without π/4.
+double CoverVolume(double L, double D, double d1, double h, double d2);
+// A sleeve with a three-step through bore: d1 over l1 from the left face, d2 up to l2, d3 to the
+// right face. Volume without π/4.
+double SteppedSleeveVolume(double L, double D, double d1, double l1, double d2, double l2, double d3);
+// A sleeve counterbored from both ends: d1 l1 deep at the left, d3 l3 deep at the right, d2 between.
+// Volume of the radii squared, without π.
+double CounterboredSleeveVolume(double D, double L, double d1, double l1, double d3, double l3, double d2);
+
+// ---- long shafts (π/4 × 1E-06 as 7.85E-07)
+
+// A round bar D over L.
+double RoundBarWeight(double D, double L, double rho);
+// A shaft of two diameters: D1 over L1 from the left end, D2 over the rest of L. Volume without π/4.
+double TwoDiameterShaftVolume(double L, double L1, double D1, double D2);
+// A shaft of three diameters: D1 over L1, D2 over L2, D3 over the rest of L. Volume without π/4.
+double ThreeDiameterShaftVolume(double L, double L1, double D1, double L2, double D2, double D3);
 
 }  // namespace qv

@@ -87,7 +87,7 @@ void 矩形类重量计算::Commandw60_Click() {
     double rho = LenientNumber(txtw63.GetText());
     double w = BlockTeeWeight(A, B, T, D1, D2, n, rho);
     if (Option34.IsChecked()) txtw64.SetText(PlainText(w));
-    if (Option33.IsChecked()) txtw64.SetText(PlainText(w * kInchCube));
+    if (Option33.IsChecked()) txtw64.SetText(PlainText(w * kCubicInchFactor));
     Reformat(txtw64, "0.000");
 }
 
@@ -102,7 +102,7 @@ void 矩形类重量计算::Command1_Click() {
     double Dh = LenientNumber(txtText30.GetText());
     double w = BlockCrossWeight(A, B, T, Dv, Dh, n, rho);
     if (Option2.IsChecked()) txtText24.SetText(SingleText(static_cast<float>(w)));
-    if (Option1.IsChecked()) txtText24.SetText(SingleText(static_cast<float>(w * kInchCube)));
+    if (Option1.IsChecked()) txtText24.SetText(SingleText(static_cast<float>(w * kCubicInchFactor)));
     Reformat(txtText24, "0.000");
 }
 

@@ -69,7 +69,7 @@ void 方管重量计算::Command1_Click() {
     }
     if (Option30.IsChecked()) {
         double w = SquareTubeWeight(Number(w90), Number(w91), Number(w92), Number(w93));
-        w94.SetText(PlainText(w * kInchCube * Number(Text1)));
+        w94.SetText(PlainText(w * kCubicInchFactor * Number(Text1)));
     }
 }
 
@@ -81,7 +81,7 @@ void 方管重量计算::Command4_Click() {
     }
     if (Option23.IsChecked()) {
         double w = RectangularTubeWeight(Number(Text26), Number(Text28), Number(Text25), Number(Text27), Number(Text24));
-        Text23.SetText(PlainText(w * kInchCube * Number(Text2)));
+        Text23.SetText(PlainText(w * kCubicInchFactor * Number(Text2)));
     }
 }
 
