@@ -142,4 +142,18 @@ double CombinationValveWeight(const CombinationValveDimensions& d) {
     return V * 7.8 / 1000000;
 }
 
+double FlangedHubVolume(double L, double T, double D, double H, double B, double P, double d, double n, double h) {
+    double a = (L - T) * (H * H);  // hub behind the flange
+    double s = T * (D * D) + a;    // flange disc
+    s = s - (L - P) * (d * d);     // narrower bore
+    s = s - P * (B * B);           // wider bore from the flange face
+    return s - n * (T * (h * h));  // bolt holes
+}
+
+double FlangedHubWeight(double V, double rho, bool inches) {
+    double c = 7.85375E-07 * rho;
+    if (inches) c = c * 25.4 * 25.4 * 25.4;
+    return c * V;
+}
+
 }  // namespace qv

@@ -157,4 +157,13 @@ struct CombinationValveDimensions {
 };
 double CombinationValveWeight(const CombinationValveDimensions& d);
 
+// A part of one flange and a hub: flange disc with n bolt holes of diameter h, hub of diameter H
+// behind it over the rest of the overall length L, a wider bore B entering from the flange face to
+// depth P and a narrower bore d through the rest. Returns the sum of squared diameters times
+// lengths (the volume without the factor π / 4).
+double FlangedHubVolume(double L, double T, double D, double H, double B, double P, double d, double n, double h);
+// Weight from that sum (π / 4 × 1E-06 as 7.85375E-07); inch dimensions are brought to cubic
+// millimetres by 25.4 three times over.
+double FlangedHubWeight(double V, double rho, bool inches);
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "wellhead/casing_head_sketch.h"
 #include "wellhead/part_sketch.h"
 
 namespace qv {
@@ -436,46 +437,7 @@ void API产品类重量计算I::DesignCasingHead() {
     };
 
     PartSketch k(Line1, nextLine_, f);
-    k.Rect(1320, 990, 2160, 3330);   // flange
-    k.Rect(2160, 1500, 2745, 2850);  // hub
-    k.Rect(2745, 1320, 4140, 3030);  // body, its top and bottom edges the flats
-    k.Rect(4140, 1500, 4740, 2850);  // lower section
-    k.Rect(1320, 1800, 1950, 2550);  // bore at the flange end
-    k.Rect(1950, 1890, 4020, 2430);  // through bore
-    k.Rect(4020, 1800, 4740, 2550);  // bore at the bottom end
-    k.Rect(1320, 1140, 2160, 1350);  // one bolt hole
-    k.Hatch(1320, 990, 2160, 1140);
-    k.Hatch(1320, 1350, 2160, 1800);
-    k.Hatch(1320, 2550, 2160, 3330);
-    k.Hatch(2160, 1500, 2745, 1890);
-    k.Hatch(2160, 2430, 2745, 2850);
-    k.Hatch(2745, 1320, 4020, 1890);
-    k.Hatch(2745, 2430, 4020, 3030);
-    k.Hatch(4020, 1500, 4740, 1800);
-    k.Hatch(4020, 2550, 4740, 2850);
-    // Diameters.
-    k.VDim(1050, 990, 3330);
-    k.L(1020, 990, 1320, 990);
-    k.L(1020, 3330, 1320, 3330);
-    k.VDim(1620, 1800, 2550);
-    k.VDim(2450, 1500, 2850);
-    k.VDim(3100, 1170, 3030);
-    k.L(2745, 1170, 4140, 1170);
-    k.VDim(3700, 1890, 2430);
-    k.VDim(4400, 1800, 2550);
-    k.VDim(5000, 1500, 2850);
-    k.L(4740, 1500, 5060, 1500);
-    k.L(4740, 2850, 5060, 2850);
-    // Depths and heights.
-    k.HDim(1320, 1950, 780);
-    k.L(1950, 780, 1950, 1790);
-    k.HDim(4020, 4740, 2160);
-    k.HDim(1320, 2160, 3500);
-    k.HDim(2160, 2745, 3100);
-    k.HDim(4140, 4740, 3100);
-    for (int xe : {1320, 2160, 2745, 4140, 4740}) k.L(xe, 3040, xe, 3720);
-    k.HDim(1320, 4740, 3690);
-    k.L(1740, 1140, 2760, 660);
+    DrawCasingHeadSketch(k, 0);
 
     box(Op26, 1440, 180, 600, 240).Caption("mm").Checked();
     box(Op27, 2070, 210, 690, 240).Caption("英寸");

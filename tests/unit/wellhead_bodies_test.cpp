@@ -43,6 +43,18 @@ TEST(WellheadBodies, StemIsTheSameForTheLongShaftWindow) {
     EXPECT_EQ(Format(StemWeight(V, 7.8, true), "0.000"), "130238.715");
 }
 
+TEST(WellheadBodies, FlangedHub) {
+    // 5000 psi 2-1/16 flange, 200 long, bores 53.2 deep 60 and 40; then the same part in inches.
+    double V = FlangedHubVolume(200, 46.1, 215, 104.8, 53.2, 60, 40, 8, 25);
+    EXPECT_NEAR(V, 3196947.956, 0.0005);
+    EXPECT_EQ(Format(FlangedHubWeight(V, 7.8, false), "0.00000"), "19.58426");
+    double Vi = FlangedHubVolume(8, 1.8, 8.5, 4.1, 2.1, 2.4, 1.6, 8, 1);
+    EXPECT_NEAR(Vi, 194.952, 0.0005);
+    EXPECT_EQ(Format(FlangedHubWeight(Vi, 7.8, true), "0.00000"), "19.57044");
+    // No hub: the bores run through the flange only.
+    EXPECT_EQ(FlangedHubVolume(50, 50, 200, 100, 0, 0, 0, 0, 0), 50 * 200 * 200);
+}
+
 TEST(PartWeightsWindow, OpensOnTheHangerPageWithSevenPages) {
     auto* window = dynamic_cast<API产品类重量计算I*>(OpenWindow("API产品类重量计算I"));
     ASSERT_NE(window, nullptr);
