@@ -102,4 +102,23 @@ double ThreeDiameterShaftVolume(double L, double L1, double D1, double L2, doubl
     return L2 * (D2 * D2) + L1 * (D1 * D1) + (L - L1 - L2) * (D3 * D3);
 }
 
+double SpoolWithHolesWeight(double a, double b, double A, double d, double N, double B, double L, double G,
+                            double leftHoles, double leftHole, double rightHoles, double rightHole) {
+    double S = 3.1415 * G * ((B / 2) * (B / 2) * b + (A / 2) * (A / 2) * a + (N / 2) * (N / 2) * (L - a - b) - (d / 2) * (d / 2) * L);
+    return S - leftHoles * G * ((leftHole / 2) * (leftHole / 2)) * 3.1415 * a -
+           rightHoles * G * ((rightHole / 2) * (rightHole / 2)) * 3.1415 * b;
+}
+
+double HubbedSpoolVolume(double A, double H, double N, double d, double B, double a, double h, double b, double L,
+                         double leftHoles, double leftHole, double rightHoles, double rightHole) {
+    return A * A * a + H * H * h + (L - a - h - b) * (N * N) + B * B * b - d * d * L - leftHoles * (leftHole * leftHole) * a -
+           rightHoles * (rightHole * rightHole) * b;
+}
+
+double RecessedSpoolVolume(double a, double A, double b, double B, double N, double L, double d, double r, double e,
+                           double leftHoles, double leftHole, double rightHoles, double rightHole) {
+    return b * (B * B) + a * (A * A) + (L - a - b) * (N * N) - (L - e) * (d * d) - r * r * e -
+           leftHoles * (leftHole * leftHole) * a - rightHoles * (rightHole * rightHole) * b;
+}
+
 }  // namespace qv

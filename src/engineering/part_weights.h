@@ -107,4 +107,18 @@ double TwoDiameterShaftVolume(double L, double L1, double D1, double D2);
 // A shaft of three diameters: D1 over L1, D2 over L2, D3 over the rest of L. Volume without π/4.
 double ThreeDiameterShaftVolume(double L, double L1, double D1, double L2, double D2, double D3);
 
+// ---- spools with two flanges of their own sizes, typed by the user
+
+// A spool: left flange A × a, right flange B × b, neck N between them, bore d over the whole
+// length L; kg from millimetres (π as 3.1415) before the pieces and the 1E-06, less the bolt holes
+// of each flange (count, diameter).
+double SpoolWithHolesWeight(double a, double b, double A, double d, double N, double B, double L, double G,
+                            double leftHoles, double leftHole, double rightHoles, double rightHole);
+// A spool with a hub step H × h next to the left flange. Volume without π/4.
+double HubbedSpoolVolume(double A, double H, double N, double d, double B, double a, double h, double b, double L,
+                         double leftHoles, double leftHole, double rightHoles, double rightHole);
+// A spool with a recess r × e in its right end, the bore d over the rest. Volume without π/4.
+double RecessedSpoolVolume(double a, double A, double b, double B, double N, double L, double d, double r, double e,
+                           double leftHoles, double leftHole, double rightHoles, double rightHole);
+
 }  // namespace qv
