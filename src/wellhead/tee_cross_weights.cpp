@@ -1,6 +1,7 @@
 #include "wellhead/tee_cross_weights.h"
 
 #include <optional>
+#include <vector>
 
 #include "common/number_text.h"
 #include "engineering/tee_cross.h"
@@ -39,6 +40,38 @@ void TeeCrossWeightWindow::Design() {
         return c.In(frame).At(left, top, p.width, p.height).Font(kFont);
     };
 
+    // The calculation frame first: the keyboard goes through its buttons and boxes, in the
+    // window's own order, before the option groups.
+    Control& calc = Frame1[6];
+    calc.In(Frame3).At(4620, 240, 3675, 4155).Caption("计算").Font(kFont);
+    DesignSketch();
+    const std::vector<Control*> keyboardOrder =
+        cross ? std::vector<Control*>{&Command4, &Tt2, &Tt1, &w600, &w610, &w62, &w640, &Commandw60, &Tt8}
+              : std::vector<Control*>{&Commandw60, &Command4, &Tt2, &Tt1, &w600, &w610, &w62, &w640, &Tt8};
+    struct Box {
+        Control* box;
+        Place place;
+        const char* caption;
+    };
+    const Box boxes[] = {{&w600, {6390, 570, 675, 255}, nullptr},          {&Tt1, {6420, 930, 615, 255}, nullptr},
+                         {&w610, {4950, 1620, 675, 255}, nullptr},         {&Tt2, {7140, 1710, 555, 255}, nullptr},
+                         {&w62, {6420, 2580, 675, 255}, nullptr},          {&Tt8, {5130, 3390, 915, 285}, nullptr},
+                         {&w640, {6750, 3390, 915, 285}, nullptr},         {&Commandw60, {5580, 3930, 675, 315}, "计 算"},
+                         {&Command4, {6930, 3900, 675, 315}, "清 除"}};
+    for (Control* c : keyboardOrder)
+        for (const Box& b : boxes)
+            if (b.box == c) {
+                in(*c, calc, b.place);
+                if (b.caption) c->Caption(b.caption);
+            }
+    in(Label1[101], calc, {6240, 960, 180, 240}).Caption("￠");
+    in(Label1[102], calc, {6960, 1740, 180, 240}).Caption("￠");
+    in(Label1[61], calc, {5640, 2610, 780, 240}).Caption("显示厚度");
+    in(Label1[3], calc, {5100, 3150, 1140, 240}).Caption(cross ? "四通本体重量" : "三通本体重量");
+    in(Label1[2], calc, {6060, 3390, 300, 240}).Caption("Kg");
+    in(Label1[1], calc, {6780, 3000, 975, 375}).Caption("含栽丝螺栓及单母重量");
+    in(Label1[62], calc, {7680, 3390, 300, 240}).Caption("Kg");
+
     Frame2[0].In(Frame3).At(210, 240, 4245, 1335).Caption("选择额定压力").Font(kFont);
     const Place pressurePlaces[] = {{450, 540, 1800, 240},
                                     {450, cross ? 870 : 840, 1800, 240},
@@ -52,17 +85,6 @@ void TeeCrossWeightWindow::Design() {
     }
     pressures[api::RatedPressure::psi10000].Checked();
 
-    Frame1[0].In(Frame3).At(180, 1650, 2085, 2730).Caption("选择主通径通径").Font(kFont);
-    const Place mainPlaces[] = {{345, 1980, 1665, 240}, {345, 2235, 1620, 285}, {345, 2550, 1500, 285},
-                                {345, 2865, 1545, 240}, {345, 3360, 1605, 195}, {345, 3675, 1650, 195},
-                                {345, 3990, 1650, 195}};
-    for (int i = 0; i < 7; ++i) {
-        auto b = static_cast<api::NominalBore>(i);
-        in(mains[b], Frame1[0], mainPlaces[i]).Caption(api::NominalBoreOptions[i]);
-    }
-    in(*mains.BoreLabel(), Frame1[0], {600, 3120, 1305, 285}).Caption(api::kBore3_1_16Label);
-    mains[api::NominalBore::b2_1_16].Checked();
-
     Frame12.In(Frame3).At(2400, 1680, 2070, 2715).Caption("选择旁通径通径").Font(kFont);
     const Place branchPlaces[] = {{2640, 1980, 1680, 180}, {2640, 2281, 1725, 180}, {2640, 2582, 1770, 180},
                                   {2640, 2883, 1725, 180}, {2640, 3485, 1770, 180}, {2640, 3786, 1755, 180},
@@ -74,25 +96,17 @@ void TeeCrossWeightWindow::Design() {
     in(*branches.BoreLabel(), Frame12, {2910, 3184, 1095, 180}).Caption(api::kBore3_1_16Label);
     branches[api::NominalBore::b2_1_16].Checked();
 
-    Control& calc = Frame1[6];
-    calc.In(Frame3).At(4620, 240, 3675, 4155).Caption("计算").Font(kFont);
-    DesignSketch();
-    in(w600, calc, {6390, 570, 675, 255});
-    in(Label1[101], calc, {6240, 960, 180, 240}).Caption("￠");
-    in(Tt1, calc, {6420, 930, 615, 255});
-    in(w610, calc, {4950, 1620, 675, 255});
-    in(Label1[102], calc, {6960, 1740, 180, 240}).Caption("￠");
-    in(Tt2, calc, {7140, 1710, 555, 255});
-    in(Label1[61], calc, {5640, 2610, 780, 240}).Caption("显示厚度");
-    in(w62, calc, {6420, 2580, 675, 255});
-    in(Label1[3], calc, {5100, 3150, 1140, 240}).Caption(cross ? "四通本体重量" : "三通本体重量");
-    in(Tt8, calc, {5130, 3390, 915, 285});
-    in(Label1[2], calc, {6060, 3390, 300, 240}).Caption("Kg");
-    in(Label1[1], calc, {6780, 3000, 975, 375}).Caption("含栽丝螺栓及单母重量");
-    in(w640, calc, {6750, 3390, 915, 285});
-    in(Label1[62], calc, {7680, 3390, 300, 240}).Caption("Kg");
-    in(Commandw60, calc, {5580, 3930, 675, 315}).Caption("计 算");
-    in(Command4, calc, {6930, 3900, 675, 315}).Caption("清 除");
+    Frame1[0].In(Frame3).At(180, 1650, 2085, 2730).Caption("选择主通径通径").Font(kFont);
+    const Place mainPlaces[] = {{345, 1980, 1665, 240}, {345, 2235, 1620, 285}, {345, 2550, 1500, 285},
+                                {345, 2865, 1545, 240}, {345, 3360, 1605, 195}, {345, 3675, 1650, 195},
+                                {345, 3990, 1650, 195}};
+    for (int i = 0; i < 7; ++i) {
+        auto b = static_cast<api::NominalBore>(i);
+        in(mains[b], Frame1[0], mainPlaces[i]).Caption(api::NominalBoreOptions[i]);
+    }
+    in(*mains.BoreLabel(), Frame1[0], {600, 3120, 1305, 285}).Caption(api::kBore3_1_16Label);
+    mains[api::NominalBore::b2_1_16].Checked();
+
 
     Commandw60.OnClick([this] { Commandw60_Click(); });
     Command4.OnClick([this] { Command4_Click(); });
