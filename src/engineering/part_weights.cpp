@@ -121,4 +121,19 @@ double RecessedSpoolVolume(double a, double A, double b, double B, double N, dou
            leftHoles * (leftHole * leftHole) * a - rightHoles * (rightHole * rightHole) * b;
 }
 
+double BossThroughBore(double L, double L1, double D1, double D2, double d, double n, double dh, double rho) {
+    return 3.1415 * rho * ((D2 / 2) * (D2 / 2) * (L - L1) + (D1 / 2) * (D1 / 2) * L1 - (d / 2) * (d / 2) * L) -
+           n * (dh / 2) * (dh / 2) * L1 * 3.1415 * rho;
+}
+
+double BossCounterbored(double L, double L1, double D1, double D2, double dc, double c, double d, double rho) {
+    return 3.1415 * rho *
+           ((D2 / 2) * (D2 / 2) * (L - L1) + (D1 / 2) * (D1 / 2) * L1 - (dc / 2) * (dc / 2) * c - (d / 2) * (d / 2) * (L - c));
+}
+
+double CollaredBossVolume(double L, double L1, double L2, double D1, double D2, double D3, double dc, double c, double d,
+                          double n, double dh) {
+    return D1 * D1 * L1 + D2 * D2 * L2 + D3 * D3 * (L - L1 - L2) - dc * dc * c - d * d * (L - c) - n * (dh * dh) * L1;
+}
+
 }  // namespace qv

@@ -121,4 +121,16 @@ double HubbedSpoolVolume(double A, double H, double N, double d, double B, doubl
 double RecessedSpoolVolume(double a, double A, double b, double B, double N, double L, double d, double r, double e,
                            double leftHoles, double leftHole, double rightHoles, double rightHole);
 
+// ---- bosses: a flange disc with a hub
+
+// A flange D1 × L1 with a hub D2 over the rest of L, a bore d through, n bolt holes dh through the
+// flange; mm³ times π (3.1415) and the specific gravity, before the 1E-06.
+double BossThroughBore(double L, double L1, double D1, double D2, double d, double n, double dh, double rho);
+// The same with a counterbore dc c deep at the flange face and the bore d over the rest, no holes.
+double BossCounterbored(double L, double L1, double D1, double D2, double dc, double c, double d, double rho);
+// A flange D1 × L1, a collar D2 × L2, a hub D3 over the rest of L, a counterbore dc × c, the bore d
+// over the rest, n bolt holes dh through the flange. Volume without π/4.
+double CollaredBossVolume(double L, double L1, double L2, double D1, double D2, double D3, double dc, double c, double d,
+                          double n, double dh);
+
 }  // namespace qv
