@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "engineering/measuring_wires.h"
+#include "forms/caption_width.h"
 
 namespace qv {
 
@@ -14,25 +15,6 @@ namespace {
 // The window's text is 宋体 9 pt throughout: its boxes are 270 twips high.
 constexpr double kPoints = 9;
 
-// Width of a one-line caption in 宋体 9 pt, twips: 180 for a Chinese character or symbol, 90 for
-// a Latin one, and a little room.
-int CaptionWidth(std::string_view caption) {
-    int width = 45;
-    for (std::size_t i = 0; i < caption.size();) {
-        unsigned char c = static_cast<unsigned char>(caption[i]);
-        if (c < 0x80) {
-            width += 90;
-            i += 1;
-        } else if (c >= 0xE0) {
-            width += 180;
-            i += 3;
-        } else {
-            width += 90;
-            i += 2;
-        }
-    }
-    return width;
-}
 
 // A text box of the window: 9 pt, 270 twips high unless told.
 Control& Box(Control& box, Control& container, int left, int top, int width, int height = 270) {

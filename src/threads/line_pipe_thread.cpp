@@ -173,7 +173,7 @@ void L22管线管螺纹::DesignMakeUpPage() {
 }
 
 void L22管线管螺纹::DesignApiFrame() {
-    NextLabel().At(8970, 1410, CaptionWidth("完整螺纹长度"), 240).Caption("完整螺纹长度").FontSize(kPoints);
+    NextLabel().At(8970, 1410, PipeCaptionWidth("完整螺纹长度"), 240).Caption("完整螺纹长度").FontSize(kPoints);
     Text1.At(10140, 1380, 1545, 285).FontSize(kPoints);
 
     Frame2.At(8970, 1950, 8055, 5265).Caption("API 6A 内螺纹加工工艺尺寸").FontSize(kPoints);

@@ -102,7 +102,7 @@ void 美制一般密封管螺纹::DesignExternalPage() {
         .Alignment(Align::Right);
     BoxOn(NN16, SSTab1, 1, 3660, 7350, 795);
     TextOn(NextLabel(), SSTab1, 1, 4500, 7380, "+0.5");
-    TextOn(NextLabel(), SSTab1, 1, 3720 - CaptionWidth("有效螺纹+螺尾"), 7770, "有效螺纹+螺尾");
+    TextOn(NextLabel(), SSTab1, 1, 3720 - PipeCaptionWidth("有效螺纹+螺尾"), 7770, "有效螺纹+螺尾");
     BoxOn(L4, SSTab1, 1, 3720, 7740, 795);
     TextOn(NextLabel(), SSTab1, 1, 4560, 7770, "+0.5");
     TextOn(NextLabel(), SSTab1, 1, 990, 8370, "举例1：12\"NPT有效螺纹=34.544 + 6.35 + 3.175。螺尾=3.47*3.175")

@@ -18,7 +18,7 @@ std::string WithLimits(std::string_view size, std::string_view sign, std::string
 
 // A label that ends just before the box at x.
 Control& Before(Control& label, int x, int top, std::string caption) {
-    int width = CaptionWidth(caption);
+    int width = PipeCaptionWidth(caption);
     return label.At(x - width, top, width, 240).Caption(std::move(caption)).FontSize(kPoints);
 }
 

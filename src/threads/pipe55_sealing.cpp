@@ -38,16 +38,16 @@ void 英制密封管螺纹::DesignFormPage() {
     BoxOn(N3, SSTab1, 0, 3870, 3090, 645);
     TextOn(NextLabel(), SSTab1, 0, 1050, 4200, "锥度1：16，62.5mm/m");
     TextOn(NextLabel(), SSTab1, 0, 1050, 4530, "倾斜角：1°47′24″=1.79°");
-    TextOn(NextLabel(), SSTab1, 0, 6210 - CaptionWidth("螺距"), 4680, "螺距");
+    TextOn(NextLabel(), SSTab1, 0, 6210 - PipeCaptionWidth("螺距"), 4680, "螺距");
     BoxOn(R1, SSTab1, 0, 6210, 4650, 825);
     NoteOn(NextLabel(), SSTab1, 0, 7050, 4620, 540, 420, "牙数/英寸");
-    TextOn(NextLabel(), SSTab1, 0, 6210 - CaptionWidth("P="), 5100, "P=");
+    TextOn(NextLabel(), SSTab1, 0, 6210 - PipeCaptionWidth("P="), 5100, "P=");
     BoxOn(R2, SSTab1, 0, 6210, 5070, 825);
     TextOn(NextLabel(), SSTab1, 0, 7050, 5100, "mm");
     Frame1[0].In(SSTab1, 0).At(750, 6000, 3645, 645).Caption("装配余量").FontSize(kPoints);
     BoxOn(R10, SSTab1, 0, 1350, 6270, 675);
     TextOn(NextLabel(), SSTab1, 0, 2040, 6300, "mm");
-    TextOn(NextLabel(), SSTab1, 0, 3300 - CaptionWidth("圈数"), 6270, "圈数");
+    TextOn(NextLabel(), SSTab1, 0, 3300 - PipeCaptionWidth("圈数"), 6270, "圈数");
     BoxOn(R11, SSTab1, 0, 3300, 6240, 675);
     Command30.In(SSTab1, 0).At(7050, 5910, 585, 315).Caption("打印").FontSize(kPoints);
 }
@@ -70,15 +70,15 @@ void 英制密封管螺纹::DesignExternalPage() {
     BoxOn(U2, SSTab1, 1, 6240, 3450, 795);
     TextOn(NextLabel(), SSTab1, 1, 7065, 3480, "±");
     BoxOn(Text3, SSTab1, 1, 7260, 3450, 675);
-    TextOn(NextLabel(), SSTab1, 1, 4140 - CaptionWidth("外螺纹端面至基面"), 5280, "外螺纹端面至基面");
+    TextOn(NextLabel(), SSTab1, 1, 4140 - PipeCaptionWidth("外螺纹端面至基面"), 5280, "外螺纹端面至基面");
     BoxOn(R7, SSTab1, 1, 4140, 5250, 675);
     TextOn(NextLabel(), SSTab1, 1, 4845, 5250, "±");
     BoxOn(Text10, SSTab1, 1, 5040, 5220, 525);
-    TextOn(NextLabel(), SSTab1, 1, 3630 - CaptionWidth("外螺纹有效螺纹长度"), 5670, "外螺纹有效螺纹长度");
+    TextOn(NextLabel(), SSTab1, 1, 3630 - PipeCaptionWidth("外螺纹有效螺纹长度"), 5670, "外螺纹有效螺纹长度");
     BoxOn(R12, SSTab1, 1, 3630, 5640, 675);
     TextOn(NextLabel(), SSTab1, 1, 4335, 5670, "±");
     BoxOn(Text11, SSTab1, 1, 4530, 5640, 525);
-    TextOn(NextLabel(), SSTab1, 1, 3660 - CaptionWidth("外螺纹端面至螺纹消失点长度"), 6060, "外螺纹端面至螺纹消失点长度");
+    TextOn(NextLabel(), SSTab1, 1, 3660 - PipeCaptionWidth("外螺纹端面至螺纹消失点长度"), 6060, "外螺纹端面至螺纹消失点长度");
     BoxOn(L4, SSTab1, 1, 3660, 6030, 795);
     Command40.In(SSTab1, 1).At(6120, 5910, 585, 315).Caption("打印").FontSize(kPoints);
 }

@@ -5,29 +5,15 @@
 #include <string_view>
 
 #include "forms/control.h"
+#include "forms/caption_width.h"
 
 namespace qv::pipe_layout {
 
 inline constexpr double kPoints = 9;
 
-// Width of a one-line caption, twips: 180 for a Chinese character or symbol, 90 for a Latin one,
-// scaled to the font size, and a little room.
-inline int CaptionWidth(std::string_view caption, double points = kPoints) {
-    int width = 0;
-    for (std::size_t i = 0; i < caption.size();) {
-        unsigned char c = static_cast<unsigned char>(caption[i]);
-        if (c < 0x80) {
-            width += 90;
-            i += 1;
-        } else if (c >= 0xE0) {
-            width += 180;
-            i += 3;
-        } else {
-            width += 90;
-            i += 2;
-        }
-    }
-    return static_cast<int>(width * points / 9) + 60;
+// Width of a one-line caption at the given size, twips, with a little room.
+inline int PipeCaptionWidth(std::string_view caption, double points = kPoints) {
+    return static_cast<int>(CaptionTextWidth(caption) * points / 9) + 60;
 }
 
 // A text box: 285 twips high unless told.
@@ -41,13 +27,13 @@ inline Control& BoxOn(Control& box, Control& tabs, int page, int left, int top, 
 // A one-line label sized to its caption.
 inline Control& Text(Control& label, Control& container, int left, int top, std::string caption,
                      double points = kPoints) {
-    int width = CaptionWidth(caption, points);
+    int width = PipeCaptionWidth(caption, points);
     int height = static_cast<int>(points * 20) + 60;
     return label.In(container).At(left, top, width, height).Caption(std::move(caption)).FontSize(points);
 }
 inline Control& TextOn(Control& label, Control& tabs, int page, int left, int top, std::string caption,
                      double points = kPoints) {
-    int width = CaptionWidth(caption, points);
+    int width = PipeCaptionWidth(caption, points);
     int height = static_cast<int>(points * 20) + 60;
     return label.In(tabs, page).At(left, top, width, height).Caption(std::move(caption)).FontSize(points);
 }

@@ -10,6 +10,7 @@
 #include "engineering/acme_tables.h"
 #include "engineering/measuring_wires.h"
 #include "forms/box_text.h"
+#include "forms/caption_width.h"
 
 namespace qv {
 
@@ -18,25 +19,6 @@ namespace {
 // The window's text is 宋体 9 pt throughout.
 constexpr double kPoints = 9;
 
-// Width of a one-line caption in 宋体 9 pt, twips: 180 for a Chinese character or symbol, 90 for
-// a Latin one, and a little room.
-int CaptionWidth(std::string_view caption) {
-    int width = 45;
-    for (std::size_t i = 0; i < caption.size();) {
-        unsigned char c = static_cast<unsigned char>(caption[i]);
-        if (c < 0x80) {
-            width += 90;
-            i += 1;
-        } else if (c >= 0xE0) {
-            width += 180;
-            i += 3;
-        } else {
-            width += 90;
-            i += 2;
-        }
-    }
-    return width;
-}
 
 // Page 0's layout gives every place from the tab control's corner: a control inside a frame is
 // placed at that point less the frame's corner.

@@ -9,6 +9,7 @@
 #include "engineering/large_lead_angle_wire.h"
 #include "engineering/measuring_wires.h"
 #include "forms/box_text.h"
+#include "forms/caption_width.h"
 
 namespace qv {
 
@@ -23,25 +24,6 @@ constexpr double kPoints = 9;
 const char* const kWireTip = "选择的实际三针直径要≥理论三针直径";
 const char* const kAsk = "请输入参数";
 
-// Width of a one-line caption in 宋体 9 pt, twips: 180 for a Chinese character or symbol, 90 for
-// a Latin one, and a little room.
-int CaptionWidth(std::string_view caption) {
-    int width = 45;
-    for (std::size_t i = 0; i < caption.size();) {
-        unsigned char c = static_cast<unsigned char>(caption[i]);
-        if (c < 0x80) {
-            width += 90;
-            i += 1;
-        } else if (c >= 0xE0) {
-            width += 180;
-            i += 3;
-        } else {
-            width += 90;
-            i += 2;
-        }
-    }
-    return width;
-}
 
 Control& Box(Control& box, Control& frame, int left, int top, int width, int height = 270) {
     return box.In(frame).At(left, top, width, height).FontSize(kPoints);

@@ -53,7 +53,7 @@ void TubingThreadWindow::DesignFormPage() {
     Frame5.In(SSTab1, 0).At(480, layout_.frame5Top, 7695, 4785).Caption("牙形尺寸").FontSize(kPoints);
     Image1[0].In(SSTab1, 0).At(660, layout_.profileTop, 7335, 4185).Image("assets/pipe/tubing_profile.svg");
 
-    TextOn(NextLabel(), SSTab1, 0, layout_.r1Left - CaptionWidth("螺距"), layout_.r1Top + 30, "螺距");
+    TextOn(NextLabel(), SSTab1, 0, layout_.r1Left - PipeCaptionWidth("螺距"), layout_.r1Top + 30, "螺距");
     BoxOn(R1, SSTab1, 0, layout_.r1Left, layout_.r1Top, 645);
     if (layout_.unitLabelAbove) {
         TextOn(NextLabel(), SSTab1, 0, layout_.r1Left - 60, layout_.r1Top - 270, "牙数/英寸");
@@ -61,13 +61,13 @@ void TubingThreadWindow::DesignFormPage() {
     } else {
         TextOn(NextLabel(), SSTab1, 0, layout_.r1Left + 690, layout_.r1Top + 30, "牙数/英寸");
     }
-    TextOn(NextLabel(), SSTab1, 0, 7455 - CaptionWidth("内螺纹牙底削平高度"), 3510 + dy, "内螺纹牙底削平高度");
+    TextOn(NextLabel(), SSTab1, 0, 7455 - PipeCaptionWidth("内螺纹牙底削平高度"), 3510 + dy, "内螺纹牙底削平高度");
     BoxOn(fcs, SSTab1, 0, 6810, 3750 + dy, 645);
     NoteOn(NextLabel(), SSTab1, 0, 6600, 4500 + dy, 645, 420, "牙形高度").Alignment(Align::Center);
     BoxOn(R3, SSTab1, 0, 6600, 4920 + dy, 645);
     NoteOn(NextLabel(), SSTab1, 0, 7290, 4380 + dy, 700, 540, "原始三角形高度").Alignment(Align::Center);
     BoxOn(R2, SSTab1, 0, 7290, 4920 + dy, 645);
-    TextOn(NextLabel(), SSTab1, 0, 7485 - CaptionWidth("内螺纹牙顶削平高度"), 5790 + dy, "内螺纹牙顶削平高度");
+    TextOn(NextLabel(), SSTab1, 0, 7485 - PipeCaptionWidth("内螺纹牙顶削平高度"), 5790 + dy, "内螺纹牙顶削平高度");
     BoxOn(Text1, SSTab1, 0, 6840, 6030 + dy, 645);
     TextOn(NextLabel(), SSTab1, 0, 1500, 3450 + dy, "外螺纹牙顶削平高度");
     BoxOn(Text2, SSTab1, 0, 1500, 3690 + dy, 645);
@@ -125,7 +125,7 @@ void TubingThreadWindow::DesignFitPage() {
         BoxOn(b, SSTab1, 1, left + dx, top + dy, width).Font({kSongTi, kBigPoints});
     };
     auto before = [&](int right, int top, const char* caption) {
-        TextOn(NextLabel(), SSTab1, 1, right + dx - CaptionWidth(caption) - 30, top + dy + 30, caption).Fore(colors::Blue);
+        TextOn(NextLabel(), SSTab1, 1, right + dx - PipeCaptionWidth(caption) - 30, top + dy + 30, caption).Fore(colors::Blue);
     };
     before(5460, 3240, "内螺纹端面至手紧面距离");
     box(M, 5460, 3240, 615);
@@ -181,7 +181,7 @@ void TubingThreadWindow::DesignPinPage() {
         BoxOn(b, SSTab1, 2, left, top, width).Font({kSongTi, kBigPoints});
     };
     auto before = [&](int right, int top, const char* caption) {
-        TextOn(NextLabel(), SSTab1, 2, right - CaptionWidth(caption) - 30, top + 30, caption).Fore(colors::Blue);
+        TextOn(NextLabel(), SSTab1, 2, right - PipeCaptionWidth(caption) - 30, top + 30, caption).Fore(colors::Blue);
     };
     before(3810, 3720, "手紧面中径");
     box(AEE1, 3810, 3720, 795);
@@ -266,7 +266,7 @@ void TubingThreadWindow::DesignCouplingPage() {
     TextOn(NextLabel(), SSTab1, 3, 5400, 7200, "手紧面(基面)").Fore(colors::Blue);
 
     auto box = [&](Control& b, int left, int top, int width) { BoxOn(b, SSTab1, 3, left, top, width).Back(kPink); };
-    TextOn(NextLabel(), SSTab1, 3, layout_.eeLeft - CaptionWidth("有效螺纹长度") - 30, 3900, "有效螺纹长度").Fore(colors::Blue);
+    TextOn(NextLabel(), SSTab1, 3, layout_.eeLeft - PipeCaptionWidth("有效螺纹长度") - 30, 3900, "有效螺纹长度").Fore(colors::Blue);
     box(EE, layout_.eeLeft, 3870, 675);
     TextOn(NextLabel(), SSTab1, 3, layout_.eeLeft + 690, 3900, "±1*p");
     box(BB, 3360, 4350, 675);
@@ -284,9 +284,9 @@ void TubingThreadWindow::DesignCouplingPage() {
     box(KK, layout_.kkLeft, 6510, 675);
     TextOn(NextLabel(), SSTab1, 3, layout_.kkLeft, 6810, "完整螺纹长度").Fore(colors::Blue);
     TextOn(NextLabel(), SSTab1, 3, layout_.kkLeft + 690, 6540, "±0.127");
-    TextOn(NextLabel(), SSTab1, 3, 5280 - CaptionWidth("端面与手紧面距离") - 30, 7800, "端面与手紧面距离").Fore(colors::Blue);
+    TextOn(NextLabel(), SSTab1, 3, 5280 - PipeCaptionWidth("端面与手紧面距离") - 30, 7800, "端面与手紧面距离").Fore(colors::Blue);
     box(Text5, 5280, 7770, 675);
-    TextOn(NextLabel(), SSTab1, 3, 4830 - CaptionWidth("手紧面中径") - 30, 8190, "手紧面中径").Fore(colors::Blue);
+    TextOn(NextLabel(), SSTab1, 3, 4830 - PipeCaptionWidth("手紧面中径") - 30, 8190, "手紧面中径").Fore(colors::Blue);
     box(Text60, 4830, 8160, 735);
     Command1.In(SSTab1, 3).At(6690, 8040, 825, 315).Caption("打 印").FontSize(kPoints);
     // Leaders from the boxes to the letters of the drawing.

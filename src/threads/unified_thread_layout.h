@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "forms/control.h"
+#include "forms/caption_width.h"
 
 namespace qv::unified_layout {
 
@@ -33,25 +34,6 @@ inline Control& Stroke(Control& line, Control& container, int x1, int y1, int x2
     return line.In(container).From(x1 - dx, y1 - dy, x2 - dx, y2 - dy);
 }
 
-// Width of a one-line caption in 宋体 9 pt, twips: 180 for a Chinese character or a full-width
-// sign, 90 for a Latin one, and a little room.
-inline int CaptionWidth(std::string_view caption) {
-    int width = 45;
-    for (std::size_t i = 0; i < caption.size();) {
-        unsigned char c = static_cast<unsigned char>(caption[i]);
-        if (c < 0x80) {
-            width += 90;
-            i += 1;
-        } else if (c >= 0xE0) {
-            width += 180;
-            i += 3;
-        } else {
-            width += 90;
-            i += 2;
-        }
-    }
-    return width;
-}
 
 // A one-line label sized to its caption, at window position (left, top).
 inline Control& Words(Control& label, Control& container, int left, int top, std::string caption) {
