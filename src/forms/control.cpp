@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/window.h"
@@ -118,6 +119,16 @@ Control& Control::Checked(bool on) {
 Control& Control::Bordered(bool on) {
     border_ = on;
     return *this;
+}
+
+Control& Control::Circle(bool on) {
+    circle_ = on;
+    return *this;
+}
+
+Control::Square Control::CircleSquare() const {
+    int side = std::min(width_, height_);
+    return Square{left_ + (width_ - side) / 2, top_ + (height_ - side) / 2, side};
 }
 
 Control& Control::OnClick(std::function<void()> handler) {
@@ -250,7 +261,7 @@ void Control::ResetForLoad() {
     image_.clear();
     stretch_ = true;
     align_ = Align::Left;
-    multiLine_ = vScroll_ = locked_ = border_ = false;
+    multiLine_ = vScroll_ = locked_ = border_ = circle_ = false;
     columns_ = 0;
     borderWidth_ = 1;
     tabs_.clear();

@@ -112,6 +112,7 @@ public:
     Control& Text(std::string text);  // design-time text (no Change event: the window is loading)
     Control& Checked(bool on = true);  // design-time value of an option button or check box
     Control& Bordered(bool on = true); // labels and pictures with a border
+    Control& Circle(bool on = true);   // a shape drawn as the largest circle centred in its box
 
     // ---- events (the window runs them through its action guard)
     Control& OnClick(std::function<void()> handler);
@@ -156,6 +157,13 @@ public:
     bool HasVScrollBar() const { return vScroll_; }
     bool IsLocked() const { return locked_; }
     bool HasBorder() const { return border_; }
+    bool IsCircle() const { return circle_; }
+    // Where a circle shape stands in its container: the centred square its circle fills, twips.
+    struct Square {
+        int left = 0, top = 0, side = 0;
+        friend bool operator==(const Square&, const Square&) = default;
+    };
+    Square CircleSquare() const;
     int ColumnCount() const { return columns_; }
     int LineWidth() const { return borderWidth_; }
     const std::vector<std::string>& TabCaptions() const { return tabs_; }
@@ -197,7 +205,7 @@ private:
     std::string image_;
     bool stretch_ = true;
     Align align_ = Align::Left;
-    bool multiLine_ = false, vScroll_ = false, locked_ = false, border_ = false;
+    bool multiLine_ = false, vScroll_ = false, locked_ = false, border_ = false, circle_ = false;
     int columns_ = 0;
     int borderWidth_ = 1;
     std::vector<std::string> tabs_;

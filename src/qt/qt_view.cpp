@@ -133,6 +133,13 @@ protected:
         if (control_.Kind() == ControlKind::Line) {
             p.drawLine(QPoint(Px(control_.Left()), Px(control_.Top())) - offset_,
                        QPoint(Px(control_.Width()), Px(control_.Height())) - offset_);
+        } else if (control_.IsCircle()) {
+            p.setRenderHint(QPainter::Antialiasing);
+            if (control_.BackColor()) p.setBrush(ToColor(*control_.BackColor()));
+            Control::Square square = control_.CircleSquare();
+            double half = control_.LineWidth() / 2.0;
+            QRectF circle(square.left / 15.0, square.top / 15.0, square.side / 15.0, square.side / 15.0);
+            p.drawEllipse(circle.translated(-QPointF(offset_)).adjusted(half, half, -half, -half));
         } else {
             if (control_.BackColor()) p.setBrush(ToColor(*control_.BackColor()));
             p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -258,8 +258,24 @@ QPainterPath DrawnArea(const qv::Window& window, QWidget* w) {
         break;
     }
     case qv::ControlKind::Shape:
-        if (c->BackColor()) area.addRect(box);
-        else outline(QRectF(box).adjusted(0.5, 0.5, -1.5, -1.5), c->LineWidth());
+        if (c->IsCircle()) {
+            qv::Control::Square square = c->CircleSquare();
+            double px = kTwipsPerPixel;
+            QRectF circle(square.left / px, square.top / px, square.side / px, square.side / px);
+            QPainterPath round;
+            round.addEllipse(circle);
+            if (c->BackColor()) {
+                area = round;
+            } else {
+                QPainterPathStroker stroker;
+                stroker.setWidth(c->LineWidth());
+                area = stroker.createStroke(round);
+            }
+        } else if (c->BackColor()) {
+            area.addRect(box);
+        } else {
+            outline(QRectF(box).adjusted(0.5, 0.5, -1.5, -1.5), c->LineWidth());
+        }
         break;
     default:
         area.addRect(box);

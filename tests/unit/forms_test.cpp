@@ -187,5 +187,35 @@ TEST_F(FormsTest, LifecycleOneInstanceFreshAfterClose) {
     EXPECT_EQ(OpenWindow("NoSuchWindow"), nullptr);
 }
 
+// A pitch circle drawn in a box wider than high fills the centred square; a reload that no longer
+// asks for a circle draws a rectangle again.
+class CircleProbe : public Window {
+public:
+    CircleProbe() : Window("CircleProbe") {}
+    Shape Shape1{this, "Shape1"}, Shape2{this, "Shape2"};
+    bool circles = true;
+
+protected:
+    void Design() override {
+        Form("CircleProbe", 9000, 9000);
+        Shape1.At(120, 300, 5730, 5595).Circle(circles);
+        Shape2.At(1000, 2000, 285, 495).Circle(circles);
+    }
+};
+QV_REGISTER_WINDOW(CircleProbe)
+
+TEST(CircleShape, FillsTheCentredSquareOfItsBox) {
+    auto* probe = static_cast<CircleProbe*>(OpenWindow("CircleProbe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->Shape1.IsCircle());
+    EXPECT_EQ(probe->Shape1.CircleSquare(), (Control::Square{187, 300, 5595}));  // 135 twips to spare, split
+    EXPECT_EQ(probe->Shape2.CircleSquare(), (Control::Square{1000, 2105, 285}));
+    CloseWindow(*probe);
+    probe->circles = false;
+    OpenWindow("CircleProbe");
+    EXPECT_FALSE(probe->Shape1.IsCircle());
+    ResetAllWindows();
+}
+
 }  // namespace
 }  // namespace qv
