@@ -10,10 +10,15 @@
 #include "engineering/measuring_wires.h"
 #include "forms/box_text.h"
 #include "forms/caption_width.h"
+#include "threads/thread_layout.h"
 
 namespace qv {
 
 namespace {
+
+using thread_layout::Box;
+using thread_layout::Note;
+using thread_layout::Text;
 
 // π of every page of this window.
 constexpr double kPi = 3.1415926;
@@ -23,17 +28,6 @@ constexpr double kPoints = 9;
 
 const char* const kWireTip = "选择的实际三针直径要≥理论三针直径";
 const char* const kAsk = "请输入参数";
-
-
-Control& Box(Control& box, Control& frame, int left, int top, int width, int height = 270) {
-    return box.In(frame).At(left, top, width, height).FontSize(kPoints);
-}
-
-// A one-line label sized to its caption.
-Control& Text(Control& label, Control& frame, int left, int top, std::string caption) {
-    int width = CaptionWidth(caption);
-    return label.In(frame).At(left, top, width, 255).Caption(std::move(caption)).FontSize(kPoints);
-}
 
 Control& Button(Control& button, Control& frame, int left, int top, int width, std::string caption) {
     return button.In(frame).At(left, top, width, 330).Caption(std::move(caption)).FontSize(kPoints);

@@ -10,30 +10,18 @@
 #include "engineering/trapezoidal_tables.h"
 #include "forms/box_text.h"
 #include "forms/caption_width.h"
+#include "threads/thread_layout.h"
 
 namespace qv {
 
 namespace {
 
+using thread_layout::Box;
+using thread_layout::Note;
+using thread_layout::Text;
+
 // The window's text is 宋体 9 pt throughout: its boxes are 270 twips high.
 constexpr double kPoints = 9;
-
-
-// A text box of the window: 9 pt, 270 twips high unless told.
-Control& Box(Control& box, Control& frame, int left, int top, int width, int height = 270) {
-    return box.In(frame).At(left, top, width, height).FontSize(kPoints);
-}
-
-// A one-line label sized to its caption.
-Control& Text(Control& label, Control& frame, int left, int top, std::string caption, int height = 255) {
-    int width = CaptionWidth(caption);
-    return label.In(frame).At(left, top, width, height).Caption(std::move(caption)).FontSize(kPoints);
-}
-
-// A label with the box the layout gives it (captions that wrap).
-Control& Note(Control& label, Control& frame, int left, int top, int width, int height, std::string caption) {
-    return label.In(frame).At(left, top, width, height).Caption(std::move(caption)).FontSize(kPoints);
-}
 
 const char* const kWireTip = "选择的实际三针直径要≥理论三针直径";
 const char* const kPlainWire = "不考虑螺纹升角的三针M值";
