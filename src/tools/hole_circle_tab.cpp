@@ -173,9 +173,13 @@ void HoleCircleTab::Design(const HoleCircleParts& parts, const HoleCircleLook& l
             group.lower->In(frame).At(r.left + kSignWidth, r.top + kRowPitch, kBoxWidth, kBoxHeight).FontSize(kPoints);
     }
 
-    (*parts.labels)[label++].In(frame).At(labelAt.left, labelAt.top, labelAt.width, labelAt.height)
+    Control& inputLabel = (*parts.labels)[label++].In(frame).At(labelAt.left, labelAt.top, labelAt.width, labelAt.height)
         .Caption("输入孔中心距(直径)")
         .FontSize(kPoints);
+    // Inside the circle the label stands centred on the page's grey, so the centre lines do not cross
+    // its text.
+    if (std::hypot(labelAt.left + labelAt.width / 2.0 - kCentreX, labelAt.top - kCentreY) < kRadius)
+        inputLabel.Alignment(Align::Center).Back(Rgb{239, 239, 239});
     input.In(frame).At(inputAt.left, inputAt.top, inputAt.width, inputAt.height).FontSize(kPoints);
     for (const auto& [button, at] : buttons) button->In(frame).At(at.left, at.top, at.width, at.height).FontSize(kPoints);
 }
