@@ -361,7 +361,7 @@ void TurningTimeCalculator::DesignOther1Page() {
     Caption(Frame11, "倒内锥", 3570, 1030, 675, 225).Alignment(Align::Center);
     Result(Text66, Frame11, 3570, 1260, 675, 285).Fore(kMainResultText);
     Input(Text61, Frame11, 1920, 1800, 615, 315);
-    InFrame(Label1[51], Frame11, 2850, 1650, 1485, 525).Caption("粗糙度6.3乘K=1.3;3.2乘K=1.8;1.6乘K=2.2");
+    InFrame(Label1[51], Frame11, 2850, 1650, 1485, 555).Caption("粗糙度6.3乘K=1.3;3.2乘K=1.8;1.6乘K=2.2");
     InFrame(Command13, Frame11, 660, 1800, 735, 315).Caption("显示");
 
     OnPage(Frame12, 4, 4620, 840, 2625, 1485).Caption("钻中心孔时间");
@@ -486,7 +486,7 @@ void TurningTimeCalculator::DesignOther2Page() {
     Caption(Frame25, "粗糙度3.2", 5640, 5250, 730, 420);
     Result(Text72, Frame25, 6390, 5280, 675, 285);
     InFrame(Command19, Frame25, 4830, 5820, 645, 315).Caption("显示");
-    InFrame(Label7[1], Frame25, 4560, 6270, 2595, 525).Caption(" 内圆槽K=1.5.内圆槽离端面深10mm，K=1.1，离端面20mm，K=1.2,以此类推.");
+    InFrame(Label7[1], Frame25, 4560, 6270, 2595, 525).Caption(" 内圆槽K=1.5.内圆槽离端面深10mm，K=1.1，离端面20mm，K=1.2,以此类推.").FontSize(8.5);
 }
 
 }  // namespace qv

@@ -261,7 +261,7 @@ void ACME螺纹::DesignInternalPage() {
 void ACME螺纹::DesignPlugGauges() {
     Control& f = Frame3[11];
     f.In(SSTab1, 1).At(6540, 510, 5910, 2850).Caption("螺纹规参数").FontSize(kPoints);
-    imgPlugGauges.In(f).At(0, 150, 5910, 2700).Image("assets/threads/acme_plug_gauges.svg");
+    imgPlugGauges.In(f).At(0, 300, 5910, 2520).Image("assets/threads/acme_plug_gauges.svg");
     Text(lblPlug[0], f, 2160, 240, "螺通规");
     Text(lblPlug[1], f, 3180, 240, "螺止规");
     // GO

@@ -90,7 +90,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Place(Text4, limits, 3136, 6186, 645, 270);
     Words(lblExt[29], limits, 4396, 5856, "螺纹升角");
     Place(Text13, limits, 4366, 6096, 735, 270);
-    Note(lblExt[30], limits, 5326, 5706, 1455, 705, kLeadAngleNote);
+    Note(lblExt[30], limits, 5326, 5706, 1455, 705, kLeadAngleNote).FontSize(8.5);
 
     Place(fraCommand0, page, 946, 6771, 6135, 930).Caption("命令");
     Place(Command4, fraCommand0, 1696, 7131, 885, 345).Caption("先清除");
@@ -102,7 +102,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Place(fraGo, page, 916, 7881, 6135, 2115).Caption("通端--环规参数及计算过程");
     Control& go = fraGo;
     Place(imgGo, go, 976, 8106, 615, 420).Image("assets/threads/unified_ring_gauge_thread.svg");
-    Words(lblExt[31], go, 1186, 8571, "大径:≥");
+    Words(lblExt[31], go, 1066, 8571, "大径:≥");
     Place(Text300, go, 1186, 8811, 735, 270);
     Words(lblExt[32], go, 1651, 8451, "中径:");
     Place(Text600, go, 2146, 8421, 735, 270);
