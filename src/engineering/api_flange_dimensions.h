@@ -1,7 +1,8 @@
 #pragma once
-// API 6A flanges as the flange specification page shows them (GB/T 22513 / API 6A, millimetres):
-// for each of the 71 flange keys the texts of its 19 dimension boxes, tolerances and signs
-// included, exactly as they are shown. Look a row up with FlangeRow (engineering/api_flange.h).
+// API 6A flanges as the flange-dimension page of the reference window shows them (GB/T 22513 /
+// API 6A, millimetres): for each of the 71 flange keys the texts of its 19 dimension boxes,
+// tolerances and signs included, exactly as they are shown. Look a row up with FlangeRow
+// (engineering/api_flange.h).
 //
 // A column a row does not hold is nullptr: its box keeps what it showed. A text of blanks only
 // (" ", "  ") is a text like any other and blanks its box.

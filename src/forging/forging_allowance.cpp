@@ -114,13 +114,13 @@ void 锻件余量与公差::DesignSection() {
     line(1900, 3250, 2300, 2350, 1);  // hatching
     line(3400, 3250, 3800, 2350, 1);
     line(2850, 2250, 2850, 3350, 1);  // axis
-    // Forging: outside diameter under Text50, bore under Text55, height beside Text52.
+    // The forging: outside diameter under Text50, bore under Text55, height beside Text52.
     line(390, 1230, 3800, 1230, 1);
     line(1900, 1180, 1900, 2350, 1);
     line(3800, 1180, 3800, 2350, 1);
     line(390, 2290, 3400, 2290, 1);
     line(1780, 2350, 1780, 3250, 1);
-    // Part: D above txtText49, d under txtText57, H beside txtText54.
+    // The finished ring: D above txtText49, d under txtText57, H beside txtText54.
     line(1960, 1600, 4900, 1600, 1);
     line(1960, 1550, 1960, 2420, 1);
     line(3740, 1550, 3740, 2420, 1);
