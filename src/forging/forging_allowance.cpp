@@ -8,19 +8,18 @@
 #include "common/number_text.h"
 #include "engineering/ring_forging_tables.h"
 #include "forms/box_text.h"
+#include "forms/place.h"
 
 namespace qv {
 
 namespace {
 
+using place9::Place;
+
 constexpr double kPoints = 9;  // the window's own text
 constexpr Rgb kInputBack{192, 255, 192};
 constexpr Rgb kNoteColour{0, 0, 192};
 constexpr Rgb kSeparator{128, 128, 128};
-
-Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
-    return control.In(container).At(left, top, width, height).FontSize(kPoints);
-}
 
 // A dimension as typed, held in single precision; a size beyond single precision has no forging.
 float SingleInput(const TextBox& box) {

@@ -7,10 +7,13 @@
 #include "engineering/metric_thread_tables.h"
 #include "common/number_text.h"
 #include "forms/box_text.h"
+#include "forms/place.h"
 
 namespace qv {
 
 namespace {
+
+using place9::Place;
 
 // The window's text is 宋体 9 pt throughout.
 constexpr double kPoints = 9;
@@ -18,13 +21,6 @@ constexpr double kPoints = 9;
 constexpr Rgb kBoxBack = colors::LightBlue;
 const char* const kFormulaPicture = "assets/threads/rolling_blank_rule.svg";
 const char* const kNoThread = "螺纹无参数";
-
-Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
-    return control.In(container).At(left, top, width, height).FontSize(kPoints);
-}
-Control& Place(Control& control, Control& tabs, int page, int left, int top, int width, int height) {
-    return control.In(tabs, page).At(left, top, width, height).FontSize(kPoints);
-}
 
 // x written with a pattern and read back.
 double Rounded(double x, std::string_view pattern) { return StrictNumber(Format(x, pattern)); }

@@ -7,6 +7,7 @@
 #include "engineering/chord_arc.h"
 #include "engineering/workshop_calculations.h"
 #include "forms/box_text.h"
+#include "forms/place.h"
 
 namespace qv {
 
@@ -14,15 +15,10 @@ using namespace workshop;
 
 namespace {
 
+using place9::Place;
+
 constexpr double kPoints = 9;
 constexpr int kBox = 285;
-
-Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
-    return control.In(container).At(left, top, width, height).FontSize(kPoints);
-}
-Control& Place(Control& control, Control& tabs, int page, int left, int top, int width, int height) {
-    return control.In(tabs, page).At(left, top, width, height).FontSize(kPoints);
-}
 
 }  // namespace
 

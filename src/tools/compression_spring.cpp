@@ -7,21 +7,18 @@
 #include "common/number_text.h"
 #include "engineering/compression_spring.h"
 #include "forms/box_text.h"
+#include "forms/place.h"
 
 namespace qv {
 
 namespace {
 
+using place9::Place;
+
 constexpr double kPoints = 9;
 // The sketch frame's corner on the window: the sketch's boxes are placed by window coordinates.
 constexpr int kSketchLeft = 3360, kSketchTop = 150;
 
-Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
-    return control.In(container).At(left, top, width, height).FontSize(kPoints);
-}
-Control& Place(Control& control, int left, int top, int width, int height) {
-    return control.At(left, top, width, height).FontSize(kPoints);
-}
 Control& OnSketch(Control& control, Control& sketch, int left, int top, int width, int height) {
     return Place(control, sketch, left - kSketchLeft, top - kSketchTop, width, height);
 }

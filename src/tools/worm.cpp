@@ -6,20 +6,15 @@
 #include "common/number_text.h"
 #include "engineering/worm.h"
 #include "forms/box_text.h"
+#include "forms/place.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double kPoints = 9;
+using place9::Place;
 
-Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
-    return control.In(container).At(left, top, width, height).FontSize(kPoints);
-}
-// A frame standing on the window itself.
-Control& Place(Control& control, int left, int top, int width, int height) {
-    return control.At(left, top, width, height).FontSize(kPoints);
-}
+constexpr double kPoints = 9;
 
 }  // namespace
 

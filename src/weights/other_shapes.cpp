@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "engineering/chord_arc.h"
 #include "forms/box_text.h"
+#include "forms/place.h"
 
 namespace qv {
 
@@ -15,15 +16,10 @@ using shapes::StockMaterial;
 
 namespace {
 
+using place9::Place;
+
 constexpr double kPoints = 9;
 constexpr int kBoxHeight = 285;
-
-Control& Place(Control& control, Control& container, int left, int top, int width, int height) {
-    return control.In(container).At(left, top, width, height).FontSize(kPoints);
-}
-Control& Place(Control& control, Control& tabs, int page, int left, int top, int width, int height) {
-    return control.In(tabs, page).At(left, top, width, height).FontSize(kPoints);
-}
 
 float Single(const Control& box) { return static_cast<float>(LenientNumber(box.GetText())); }
 
