@@ -28,7 +28,9 @@ TEST(ApiFlangeTables, RingKindsDecideTheColumns) {
         bool bx = !r && !largeBx;
         // R grooves: pitch diameter and RX studs; BX grooves: groove diameter, no flange-face step.
         EXPECT_EQ(d.Text22 != nullptr, !bx) << "row " << i;
-        if (largeBx) EXPECT_STREQ(d.Text22, " ") << "row " << i;
+        if (largeBx) {
+            EXPECT_STREQ(d.Text22, " ") << "row " << i;
+        }
         EXPECT_EQ(d.Text28 != nullptr, bx) << "row " << i;
         EXPECT_EQ(b.Text12 != nullptr, r) << "row " << i;
         EXPECT_EQ(b.Text15 != nullptr, r) << "row " << i;
@@ -47,11 +49,14 @@ TEST(ApiFlangeTables, StudCountsAreTheHoleCounts) {
         std::string holes = Count(d.Text20);
         EXPECT_EQ(Count(d.Text23), holes) << "row " << i;
         for (const char* set : {b.Text8, b.Text9, b.Text10, b.Text11}) EXPECT_EQ(Count(set), holes) << "row " << i;
-        if (b.Text12) EXPECT_EQ(Count(b.Text12), holes) << "row " << i;
+        if (b.Text12) {
+            EXPECT_EQ(Count(b.Text12), holes) << "row " << i;
+        }
         // The weight calculators' flange table counts the same holes, apart from 10000 psi 5-1/8
         // (8 there, the 12 of the stud set here).
-        if (ApiFlangeKeys[i] != FlangeKey{RatedPressure::psi10000, NominalBore::b5_1_8})
+        if (ApiFlangeKeys[i] != FlangeKey{RatedPressure::psi10000, NominalBore::b5_1_8}) {
             EXPECT_EQ(holes, PlainText(ApiFlangeTable[i].holes)) << "row " << i;
+        }
     }
 }
 

@@ -111,7 +111,9 @@ TEST(ButtressTables, RingGaugeBandBounds) {
     for (const Case& c : cases) {
         std::optional<RingGaugeTolerances> band = RingGaugeTolerancesFor(c.Td2);
         EXPECT_EQ(band.has_value(), c.TR.has_value()) << "Td2 " << c.Td2;
-        if (band && c.TR) EXPECT_EQ(band->TR, *c.TR) << "Td2 " << c.Td2;
+        if (band && c.TR) {
+            EXPECT_EQ(band->TR, *c.TR) << "Td2 " << c.Td2;
+        }
     }
     RingGaugeTolerances third = *RingGaugeTolerancesFor(0.335);
     EXPECT_EQ(third.TPL, 0.026);

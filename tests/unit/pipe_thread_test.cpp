@@ -173,8 +173,9 @@ TEST(PipeTables, PipeThread55RowsKeepTheirRelations) {
         EXPECT_NE(pipe55::FindBasicSize(row.designation), nullptr) << row.designation;
         EXPECT_NEAR(row.usefulLength, row.basicDistance + row.allowance, 1e-9) << row.designation;
         EXPECT_EQ(row.drill.empty(), i >= 10) << row.designation;
-        if (i < pipe55::SealingTaperGaugeRows.size())
+        if (i < pipe55::SealingTaperGaugeRows.size()) {
             EXPECT_EQ(StrictNumber(pipe55::SealingTaperGaugeRows[i].texts[8]), row.internalLength) << row.designation;
+        }
     }
 }
 
@@ -196,9 +197,10 @@ TEST(PipeTables, TubingRowsKeepTheirRelations) {
             EXPECT_NEAR(EE, KK + 4 * form.p, 0.045) << eu << e;
             EXPECT_NEAR(StrictNumber(c.DD), CC - 0.0625 * (eu ? EE : KK), eu ? 0.0051 : 0.0151) << eu << e;
             EXPECT_EQ(c.completeLength.empty(), !eu) << e;
-            if (eu)
+            if (eu) {
                 EXPECT_NEAR(StrictNumber(c.completeLength),
                             M + StrictNumber(fit.L1) + 2 * form.p + StrictNumber(fit.J), 0.0051) << e;
+            }
             // The pin's small end lies 0.0625 L1 below the hand-tight major diameter.
             EXPECT_NEAR(StrictNumber(tables->pin[e].AFF),
                         (E1 + StrictNumber(form.H) - form.twoCrestTruncation) - 0.0625 * StrictNumber(fit.L1), 0.045)

@@ -28,7 +28,9 @@ TEST(TeeCrossTable, RowsPerPressureUniqueKeysAndOrder) {
         EXPECT_LE(row.branch, row.main) << "branch above main";
         EXPECT_GT(row.teeStudWeight, row.crossStudWeight);
         EXPECT_GE(row.halfWidth, row.halfHeight);
-        if (row.main == row.branch) EXPECT_EQ(row.halfWidth, row.halfHeight);
+        if (row.main == row.branch) {
+            EXPECT_EQ(row.halfWidth, row.halfHeight);
+        }
         // Doubled half dimensions are whole millimetres.
         EXPECT_EQ(row.halfWidth * 2, static_cast<int>(row.halfWidth * 2));
         EXPECT_EQ(row.halfHeight * 2, static_cast<int>(row.halfHeight * 2));

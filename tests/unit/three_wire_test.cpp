@@ -75,8 +75,9 @@ TEST_F(ThreeWireWindow, MenuOpensItOnTheMultiStartPage) {
     EXPECT_EQ(secondNotes, 2);
     // Every control lies inside the window.
     for (const Control* control : window->Placed())
-        if (control->Container() == &window->SSTab1 && control->Kind() != ControlKind::Line)
+        if (control->Container() == &window->SSTab1 && control->Kind() != ControlKind::Line) {
             EXPECT_LE(control->Top() + control->Height(), window->ClientHeight()) << control->Name();
+        }
 }
 
 TEST_F(ThreeWireWindow, ExamplePressedTwiceLeavesOneExampleWindow) {
