@@ -161,10 +161,10 @@ private:
 };
 
 // A one-line text box with the thin sunken border of the desktop the windows were made for: a dark
-// line above and to the left, a light one below and to the right, and the text from the first pixel
-// inside it. Qt's line edit keeps a frame, and a margin of 2 px on either side of the text, which
-// together take 6 px of the box's width: enough to cut the last digit of a result that fills its box
-// ("-0.0320" in a 9 pt box 645 twips wide).
+// line above and to the left, the field itself down to the last pixel below and to the right, and
+// the text from the first pixel inside the border. Qt's line edit keeps a frame, and a margin of
+// 2 px on either side of the text, which together take 6 px of the box's width: enough to cut the
+// last digit of a result that fills its box ("-0.0320" in a 9 pt box 645 twips wide).
 class BoxWidget : public QLineEdit {
 public:
     explicit BoxWidget(QWidget* parent) : QLineEdit(parent) {
@@ -175,19 +175,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        {
-            // Border first: the line edit fills its field inside it and draws the text over it, so a
-            // glyph that reaches the last pixel keeps its ink.
-            QPainter p(this);
-            QRect r = rect().adjusted(0, 0, -1, -1);
-            p.setPen(palette().color(QPalette::Light));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-            p.setPen(palette().color(QPalette::Dark));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-        }
         QLineEdit::paintEvent(event);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
     }
 };
 
