@@ -5,13 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -224,7 +224,8 @@ class OptionWidget : public QRadioButton {
 public:
     // Moves through the option's group by the given step and chooses the option reached.
     using Step = std::function<void(int)>;
-    OptionWidget(const QString& caption, QWidget* parent, Step step) : QRadioButton(caption, parent), step_(std::move(step)) {}
+    OptionWidget(const QString& caption, QWidget* parent, Step step)
+        : QRadioButton(caption, parent), step_(std::move(step)) {}
 
 protected:
     // The arrow keys move within the group and choose, as on the desktop the windows were made for.
@@ -481,7 +482,8 @@ public:
         canvas_ = form_;
         form_->resize(client);
         QSize room = RoomOnScreen();
-        if (room.isValid() && (client.width() > room.width() || client.height() > room.height())) FitOnScreen(client, room);
+        if (room.isValid() && (client.width() > room.width() || client.height() > room.height()))
+            FitOnScreen(client, room);
         if (!window.Resizable()) form_->setFixedSize(form_->size());
         for (Control* c : window.Placed()) Build(*c);
         Sync();

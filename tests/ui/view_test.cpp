@@ -322,7 +322,8 @@ TEST_F(ViewTest, MissingOpenerIsShownAndDocumentsStayPrivate) {
     ASSERT_NE(unified, nullptr);
     QString said;
     CurrentPorts().messages = saved_;
-    WithMessageBox([&] { menu->FindControl("Command150")->UserClick(); }, [&](QMessageBox& box) { said = box.text(); });
+    WithMessageBox([&] { menu->FindControl("Command150")->UserClick(); },
+                   [&](QMessageBox& box) { said = box.text(); });
     EXPECT_EQ(said.toStdString(), "无法打开网页：本机没有可用的浏览器");
     WithMessageBox([&] { unified->FindControl("OLE1")->UserDblClick(); }, [&](QMessageBox& box) { said = box.text(); });
     EXPECT_EQ(said.toStdString(), "无法打开文档：本机没有可用的打开程序");
