@@ -529,6 +529,8 @@ private:
     void FitOnScreen(QSize client, QSize room) {
         auto* scroll = new QScrollArea(form_);
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);  // the controls take the focus, the area only follows it
+        scroll_ = scroll;
         canvas_ = new QWidget;
         canvas_->setFixedSize(client);
         scroll->setWidget(canvas_);
@@ -542,6 +544,12 @@ private:
         QSize shown(std::min(client.width() + (down ? bar : 0), room.width()),
                     std::min(client.height() + (across ? bar : 0), room.height()));
         form_->resize(shown);
+    }
+
+    // Gives a control the focus and, in a window that scrolls, brings it into sight (Tab does so by itself).
+    void FocusOn(QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (scroll_) scroll_->ensureWidgetVisible(w);
     }
 
     // The option buttons of one container are one Tab stop, the checked one (the first where none is).
@@ -567,7 +575,7 @@ private:
             Control* next = members[((at + step * n) % count + count) % count];
             QWidget* w = widgetOf_[next];
             if (!w->isVisibleTo(form_) || !w->isEnabled()) continue;
-            w->setFocus(Qt::OtherFocusReason);
+            FocusOn(w);
             next->UserClick();
             return;
         }
@@ -822,7 +830,7 @@ private:
         }
         if (focusNow) {
             appliedFocusRequests_ = window_.FocusRequests();
-            w->setFocus();
+            FocusOn(w);
         }
         syncing_ = false;
     }
@@ -830,6 +838,7 @@ private:
     Window& window_;
     FormWidget* form_ = nullptr;
     QWidget* canvas_ = nullptr;  // the client area: the form, or the widget inside its scroll area
+    QScrollArea* scroll_ = nullptr;  // where the window scrolls
     std::map<std::pair<const Control*, int>, std::vector<Control*>> optionGroups_;  // by container and page
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::map<const Control*, QWidget*> widgetOf_;
