@@ -161,10 +161,10 @@ private:
 };
 
 // A one-line text box with the thin sunken border of the desktop the windows were made for: a dark
-// line above and to the left, the field itself down to the last pixel below and to the right, and
-// the text from the first pixel inside the border. Qt's line edit keeps a frame, and a margin of
-// 2 px on either side of the text, which together take 6 px of the box's width: enough to cut the
-// last digit of a result that fills its box ("-0.0320" in a 9 pt box 645 twips wide).
+// line above and to the left, a lighter one below and to the right, and the text from the first
+// pixel inside the border. Qt's line edit keeps a frame, and a margin of 2 px on either side of the
+// text, which together take 6 px of the box's width: enough to cut the last digit of a result that
+// fills its box ("-0.0320" in a 9 pt box 645 twips wide).
 class BoxWidget : public QLineEdit {
 public:
     explicit BoxWidget(QWidget* parent) : QLineEdit(parent) {
@@ -176,7 +176,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
+        // The border darkens what lies under it, so a glyph that reaches the last pixel keeps its ink.
         QPainter p(this);
+        p.setCompositionMode(QPainter::CompositionMode_Darken);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(1, height() - 1, width() - 1, height() - 1);
+        p.drawLine(width() - 1, 1, width() - 1, height() - 1);
         p.setPen(palette().color(QPalette::Dark));
         p.drawLine(0, 0, width() - 1, 0);
         p.drawLine(0, 0, 0, height() - 1);
