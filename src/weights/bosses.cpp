@@ -67,10 +67,12 @@ void 凸台类重量计算::Design() {
     auto frameAt = [&](Control& f, int page, int left, const char* caption) -> Control& {
         return f.In(SSTab1, page).At(left, 480, kFrameWidth, kFrameHeight).Caption(caption).Font(kFont);
     };
-    // The flange diameter D1 stands low on its line, clear of the counterbore box on the axis.
     auto picture = [&](int index, Control& f, const char* resource) -> Control& {
         return Image1[index].In(f).At(120, 300, 4440, 2700).Image(resource);
     };
+
+    // In every frame the flange diameter D1 stands low on its line, clear of the counterbore box
+    // on the axis.
 
     // Frame "1": flange and hub bored through, bolt holes.
     Control& f1 = frameAt(Frame5[1], 0, 120, "1");
