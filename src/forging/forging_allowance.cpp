@@ -108,7 +108,7 @@ void 锻件余量与公差::DesignSection() {
     wall(227, 254, 157, 217, 2);
     wall(131, 149, 162, 212, 1);
     wall(231, 249, 162, 212, 1);
-    line(190, 150, 190, 224, 1);
+    line(190, 150, 190, 221, 1);
     // The forging: outside diameter under Text50, bore under Text55, height beside Text52.
     line(26, 82, 254, 82, 1);
     line(126, 79, 126, 157, 1);
