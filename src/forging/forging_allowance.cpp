@@ -87,46 +87,43 @@ void 锻件余量与公差::Design() {
 
 // The ring's axial section: the forging's two walls drawn heavy and hatched, the finished part's
 // walls inside them, the axis between; the forging's dimensions lead to the result boxes on the
-// left, the part's to the input boxes on the right.
+// left, the part's to the input boxes on the right. The lines lie on whole pixels; the hatching,
+// the arrowheads and the short extension lines come from a picture laid under them.
 void 锻件余量与公差::DesignSection() {
     Control& frame = Frame2[2];
+    constexpr int kPx = 15;  // twips per pixel
+    Image3[1].In(frame).At(110 * kPx, 75 * kPx, 170 * kPx, 172 * kPx).Image("assets/forging/ring_section.svg");
     int n = 0;
     auto line = [&](int x1, int y1, int x2, int y2, int width) {
-        Line1[n++].In(frame).From(x1, y1, x2, y2).BorderWidth(width);
+        Line1[n++].In(frame).From(x1 * kPx, y1 * kPx, x2 * kPx, y2 * kPx).BorderWidth(width);
     };
-    // Forging walls, 1900-2300 and 3400-3800 wide, 2350-3250 high.
-    for (int outer : {1900, 3800}) {
-        int inner = outer == 1900 ? 2300 : 3400;
-        line(outer, 2350, outer, 3250, 2);
-        line(inner, 2350, inner, 3250, 2);
-        line(outer, 2350, inner, 2350, 2);
-        line(outer, 3250, inner, 3250, 2);
-    }
-    // The finished part inside them.
-    for (int outer : {1960, 3740}) {
-        int inner = outer == 1960 ? 2240 : 3460;
-        line(outer, 2420, outer, 3180, 1);
-        line(inner, 2420, inner, 3180, 1);
-        line(outer, 2420, inner, 2420, 1);
-        line(outer, 3180, inner, 3180, 1);
-    }
-    line(1900, 3250, 2300, 2350, 1);  // hatching
-    line(3400, 3250, 3800, 2350, 1);
-    line(2850, 2250, 2850, 3350, 1);  // axis
+    auto wall = [&](int left, int right, int top, int bottom, int width) {
+        line(left, top, left, bottom, width);
+        line(right, top, right, bottom, width);
+        line(left, top, right, top, width);
+        line(left, bottom, right, bottom, width);
+    };
+    // The forging's walls, the finished part inside them, the axis between.
+    wall(126, 153, 157, 217, 2);
+    wall(227, 254, 157, 217, 2);
+    wall(131, 149, 162, 212, 1);
+    wall(231, 249, 162, 212, 1);
+    line(190, 150, 190, 221, 1);
     // The forging: outside diameter under Text50, bore under Text55, height beside Text52.
-    line(390, 1230, 3800, 1230, 1);
-    line(1900, 1180, 1900, 2350, 1);
-    line(3800, 1180, 3800, 2350, 1);
-    line(390, 2290, 3400, 2290, 1);
-    line(1780, 2350, 1780, 3250, 1);
-    // The finished ring: D above txtText49, d under txtText57, H beside txtText54.
-    line(1960, 1600, 4900, 1600, 1);
-    line(1960, 1550, 1960, 2420, 1);
-    line(3740, 1550, 3740, 2420, 1);
-    line(2240, 3560, 4900, 3560, 1);
-    line(2240, 3180, 2240, 3610, 1);
-    line(3460, 3180, 3460, 3610, 1);
-    line(3950, 2420, 3950, 3180, 1);
+    line(26, 82, 254, 82, 1);
+    line(126, 79, 126, 157, 1);
+    line(254, 79, 254, 157, 1);
+    line(26, 153, 227, 153, 1);
+    line(119, 157, 119, 217, 1);
+    // The finished ring: D above txtText49, d under txtText57, H led to txtText54.
+    line(131, 107, 327, 107, 1);
+    line(131, 103, 131, 162, 1);
+    line(249, 103, 249, 162, 1);
+    line(149, 240, 327, 240, 1);
+    line(149, 212, 149, 244, 1);
+    line(231, 212, 231, 244, 1);
+    line(262, 162, 262, 212, 1);
+    line(262, 189, 278, 189, 1);
 }
 
 // "计 算": the forging of a ring of class F and both weights.

@@ -16,7 +16,7 @@ public:
     ControlArray<Label> Label1{this, "Label1"};
     ControlArray<Line> Line1{this, "Line1"};      // the ring's axial section with its dimension lines
     ControlArray<Line> Line59{this, "Line59"};    // (4): separates the notes
-    ControlArray<Picture> Image3{this, "Image3"};
+    ControlArray<Picture> Image3{this, "Image3"};  // (0): the ring; (1): hatching and arrowheads of the section
 
     TextBox txtText49{this, "txtText49"};  // part's outside diameter D, mm
     TextBox txtText54{this, "txtText54"};  // part's height H, mm

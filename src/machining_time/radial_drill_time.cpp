@@ -53,7 +53,7 @@ void 摇臂钻床加工工时计算::Design() {
     Text7.Text("1");
 
     Frame6.At(6000, 3300, 0, 0).Caption("法兰钻孔倒角攻螺纹综合工时(不含装卸工时)").FontSize(kPoints);
-    CalculatorRows flange(Frame6, Label1, label, 2520);
+    CalculatorRows flange(Frame6, Label1, label, 2700);  // wide enough for the frame's caption
     flange.Box(Text22, "输入螺孔公称直径\n  (英制螺纹换算成公制尺寸)", 2)
         .Box(Text23, "输入螺孔数")
         .Box(Text24, "Z50工时")
@@ -71,7 +71,8 @@ void 摇臂钻床加工工时计算::Design() {
         Shape3[s++].In(Frame6).At(x, top + y, 120, 120);                  // bolt holes on their circle
     flange.Button(Command6, "计 算");
 
-    Frame7.At(120, 4080, 3600, 2280).Caption("装卸时间标准").FontSize(kPoints);
+    // Below the drilling frame, clear of it.
+    Frame7.At(120, Frame3.Top() + Frame3.Height() + 120, 3600, 2280).Caption("装卸时间标准").FontSize(kPoints);
 
     // Set-up and finishing times by the number of hole sizes.
     准终时间.At(120, 6720, 5280, 1200).Caption("准终时间").FontSize(kPoints);

@@ -91,7 +91,8 @@ void 刨加工工时计算::Design() {
     Command6.In(Frame2).At(4080, 1860, 1000, 375).Caption("显 示").FontSize(kPoints);
     Command20.In(Frame2).At(4080, 1320, 1000, 375).Caption("清 除").FontSize(kPoints);
 
-    Frame4.At(5520, 3480, 2880, 3480).Caption("装卸时间标准").FontSize(kPoints);
+    // Clear of the chamfer frame that reaches down beside it.
+    Frame4.At(5520, 3480, 2400, 3480).Caption("装卸时间标准").FontSize(kPoints);
 
     // Set-up and finishing times.
     准终时间.At(120, 7080, 8280, 900).Caption("准终时间").FontSize(kPoints);

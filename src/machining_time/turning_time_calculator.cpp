@@ -361,7 +361,7 @@ void TurningTimeCalculator::DesignOther1Page() {
     Caption(Frame11, "倒内锥", 3570, 1030, 675, 225).Alignment(Align::Center);
     Result(Text66, Frame11, 3570, 1260, 675, 285).Fore(kMainResultText);
     Input(Text61, Frame11, 1920, 1800, 615, 315);
-    InFrame(Label1[51], Frame11, 2850, 1650, 1485, 555).Caption("粗糙度6.3乘K=1.3;3.2乘K=1.8;1.6乘K=2.2");
+    InFrame(Label1[51], Frame11, 2850, 1650, 1485, 525).Caption("粗糙度6.3乘K=1.3;3.2乘K=1.8;1.6乘K=2.2");
     InFrame(Command13, Frame11, 660, 1800, 735, 315).Caption("显示");
 
     OnPage(Frame12, 4, 4620, 840, 2625, 1485).Caption("钻中心孔时间");

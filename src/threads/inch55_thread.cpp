@@ -74,7 +74,7 @@ void 英制螺纹::Design() {
     Box(w16, Frame6, 900, 630, 840);
 
     Label1[17].In(Frame1).At(510, 5460, 4485, 1125).FontSize(kPoints)
-        .Caption(" 使用方法:" + std::string(31, ' ') +
+        .Caption(" 使用方法:" + std::string(31, ' ') + "\n" +  // the blanks end the heading's line
                  "输入公称直径和螺距及公差级别点计算按钮,螺纹参数和理论三针尺寸显示\n"
                  "出来,选择合适三针后再点计算按钮,M值显示出来.");
 

@@ -89,8 +89,8 @@ void STUB::DesignCalculatorPage() {
     size.Box(txtText53, 1860, 1635, 555);
     size.Rule(Line1[1], 2550, 1785, 2250, 2085);
     size.Box(txtText54, 2550, 1935, 465);
-    size.Note(Label1[6], 3060, 1740, 195, 420, "英寸");
-    size.Text(Label1[7], 3450, 1620, "螺距");
+    size.Note(Label1[6], 3030, 1785, 195, 420, "英寸");
+    size.Text(Label1[7], 3450, 1635, "螺距");
     size.Box(txts4, 3360, 1875, 555);
     size.Note(Label1[8], 3960, 1695, 375, 420, "牙/寸");
     size.Note(Label1[9], 4350, 1455, 1665, 195, "实际三针≥理论三针").Tip(kWireTip);
@@ -168,7 +168,13 @@ void STUB::DesignPlugGauges() {
     auto rule = [&](int x1, int y1, int x2, int y2) { g.Rule(Line1[line++], x1, y1, x2, y2); };
     rule(3555, 6480, 3555, 9120);  // between the two gauges
 
-    // GO gauge: handle 600..900, thread 900..2520 over 7380..8100, axis at 7740.
+    // A filled arrowhead 6 px long at the end of the thread's length, drawn as a fan of pixel lines.
+    auto arrow = [&](int tip, int y, int direction) {
+        for (int dy : {-30, -15, 15, 30}) rule(tip, y, tip + 90 * direction, y + dy);
+    };
+
+    // GO gauge: handle 600..900, thread 900..2520 over 7380..8100, axis at 7740; the axis inside the
+    // thread, arrowed at the thread's ends, is its length under A2.
     for (auto [x1, y1, x2, y2] : {std::array{900, 7380, 2520, 7380}, {2520, 7380, 2520, 8100}, {2520, 8100, 900, 8100},
                                   {900, 8100, 900, 7380}, {900, 7500, 600, 7500}, {600, 7500, 600, 7980},
                                   {600, 7980, 900, 7980}, {540, 7740, 2610, 7740}})
@@ -179,18 +185,23 @@ void STUB::DesignPlugGauges() {
     }
     rule(1110, 7260, 1110, 7380);  // major diameter up to A1
     rule(2520, 7695, 2655, 7695);  // minor diameter out to A11
+    arrow(900, 7740, 1);
+    arrow(2520, 7740, -1);
 
-    // NOT-GO gauge: thread 4320..5820 over 7380..8100, handle 5820..5970, axis at 7740.
-    for (auto [x1, y1, x2, y2] : {std::array{4320, 7380, 5820, 7380}, {5820, 7380, 5820, 8100}, {5820, 8100, 4320, 8100},
-                                  {4320, 8100, 4320, 7380}, {5820, 7500, 5970, 7500}, {5970, 7500, 5970, 7980},
-                                  {5970, 7980, 5820, 7980}, {4230, 7740, 6000, 7740}})
+    // NOT-GO gauge: thread 4320..5910 over 7380..8100, handle 5910..6000, axis at 7740, the thread's
+    // length under A6 as on the GO gauge.
+    for (auto [x1, y1, x2, y2] : {std::array{4320, 7380, 5910, 7380}, {5910, 7380, 5910, 8100}, {5910, 8100, 4320, 8100},
+                                  {4320, 8100, 4320, 7380}, {5910, 7500, 6000, 7500}, {6000, 7500, 6000, 7980},
+                                  {6000, 7980, 5910, 7980}, {4230, 7740, 6030, 7740}})
         rule(x1, y1, x2, y2);
-    for (int x : {4410, 4590, 5580}) {
+    for (int x : {4410, 4590, 5670}) {
         rule(x, 7380, x + 60, 7470);
         rule(x + 60, 7470, x + 120, 7380);
     }
     rule(4890, 7215, 4890, 7380);  // major diameter up to A5
     rule(4260, 7695, 4320, 7695);  // minor diameter out to A8
+    arrow(4320, 7740, 1);
+    arrow(5910, 7740, -1);
 
     g.Text(Label1[20], 2700, 6540, "螺通规");
     g.Text(Label1[21], 3600, 6540, "螺止规");
@@ -200,7 +211,7 @@ void STUB::DesignPlugGauges() {
     g.Sign(Label5n[60], 1485, 6960, "0");
     g.Sign(Label5n[61], 1485, 7170, "-");
     g.Box(A4, 1590, 7080, 615);
-    g.Note(Label1[23], 1380, 7590, 405, 420, "螺纹长度");
+    g.Text(Label1[23], 1020, 7785, "螺纹长度");
     g.Box(A2, 1815, 7620, 540, 285);
     g.Text(Label1[24], 2700, 7320, "小径<");
     g.Box(A11, 2655, 7560, 765);
@@ -222,7 +233,7 @@ void STUB::DesignPlugGauges() {
     g.Box(A13, 5400, 7080, 525);
     g.Text(Label1[28], 3660, 7320, "小径<");
     g.Box(A8, 3645, 7560, 615);
-    g.Note(Label1[29], 4740, 7590, 405, 420, "螺纹长度");
+    g.Text(Label1[29], 4395, 7785, "螺纹长度");
     g.Box(A6, 5175, 7590, 615);
     g.Text(Label1[30], 3840, 8160, "中径");
     g.Box(A3, 4275, 8130, 870);

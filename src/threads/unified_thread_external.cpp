@@ -25,7 +25,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Place(fraExternal, SSTab1, 646, 2076, 6765, 10455, 0);
     Control& page = fraExternal;
 
-    Place(Command9, page, 4366, 2556, 765, 675).Caption("有关资料");
+    Place(Command9, page, 4366, 2556, 765, 675).Caption("有关\n资料");  // broken between its words, not inside one
 
     Place(fraWire0, page, 946, 2436, 3285, 810).Caption("理论三针直径计算");
     Note(lblExt[0], fraWire0, 1036, 2826, 765, 225, "输入螺距");
@@ -73,7 +73,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Place(w11, limits, 3556, 5226, 735, 270);
     ZeroOverMinus(lblExt[17], lblExt[18], limits, 4366, 5316);
     Place(w12, limits, 4516, 5316, 645, 270);
-    Note(lblExt[19], limits, 5191, 5091, 255, 420, "mm");
+    Note(lblExt[19], limits, 5221, 5091, 255, 420, "mm");
     Words(lblExt[20], limits, 1126, 5676, "小径");
     Words(lblExt[21], limits, 1546, 5676, "＜");
     Place(Text5, limits, 1756, 5646, 720, 270);
@@ -102,7 +102,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Place(fraGo, page, 916, 7881, 6135, 2115).Caption("通端--环规参数及计算过程");
     Control& go = fraGo;
     Place(imgGo, go, 976, 8106, 615, 420).Image("assets/threads/unified_ring_gauge_thread.svg");
-    Words(lblExt[31], go, 1066, 8571, "大径:≥");
+    Words(lblExt[31], go, 976, 8571, "大径:≥");
     Place(Text300, go, 1186, 8811, 735, 270);
     Words(lblExt[32], go, 1651, 8451, "中径:");
     Place(Text600, go, 2146, 8421, 735, 270);
@@ -142,7 +142,7 @@ void 美制统一螺纹::DesignExternalPage() {
     Place(fraNotGo, page, 916, 10146, 6135, 2085).Caption("止端--螺纹环规及计算过程");
     Control& notGo = fraNotGo;
     Place(imgNotGo, notGo, 976, 10371, 615, 420).Image("assets/threads/unified_ring_gauge_thread.svg");
-    Words(lblExt[48], notGo, 1066, 10926, "大径:≥");
+    Words(lblExt[48], notGo, 976, 10926, "大径:≥");
     Place(Text800, notGo, 1066, 11166, 765, 270);
     Words(lblExt[49], notGo, 1681, 10836, "中径:");
     Place(Text900, notGo, 2176, 10806, 735, 270);

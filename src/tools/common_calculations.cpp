@@ -133,7 +133,7 @@ void 常用计算::DesignSizePage() {
 
     // The surface-finish chart, opened by the desktop on double-click.
     Place(Frame5, SSTab1, 0, 6360, 2940, 3240, 1680).Caption("表面光洁度转换");
-    OLE1.In(Frame5).At(120, 330, 3000, 1200).Caption("surface_finish_chart.svg");
+    OLE1.In(Frame5).At(120, 330, 3000, 1200).Caption("表面光洁度转换");
 }
 
 // Inch fraction: millimetres to three decimals, decimal inches to four.

@@ -19,6 +19,7 @@ constexpr int kRowPitch = 300;    // the Y box stands this far below the X box
 constexpr int kClearance = 150;   // from the circle to the nearest result box
 constexpr int kPush = 300;        // a group that meets another moves this much further out
 constexpr int kLineOverhang = 120;  // centre lines reach this far beyond the circle
+constexpr int kHubMargin = 60;      // the diameters stop this far above the caption at the centre
 constexpr double kDegree = 3.14159265358979323846 / 180;  // for the drawing only
 
 // The centre of the pitch circle in the frame, and its radius (twips).
@@ -37,6 +38,30 @@ struct Point {
 // A point at `distance` from the centre in the direction of `angle` (counterclockwise on the screen).
 Point FromCentre(double angle, double distance) {
     return {kCentreX + distance * std::cos(angle * kDegree), kCentreY - distance * std::sin(angle * kDegree)};
+}
+
+// The point where the segment from `from` to `to` first enters one of the rectangles (`to` where it
+// meets none).
+Point FirstEntry(Point from, Point to, const FrameRect (&rects)[2]) {
+    double first = 1;
+    for (const FrameRect& r : rects) {
+        double enter = 0, leave = 1;
+        const double d[2] = {to.x - from.x, to.y - from.y};
+        const double lo[2] = {r.left - from.x, r.top - from.y};
+        const double hi[2] = {r.left + r.width - from.x, r.top + r.height - from.y};
+        bool misses = false;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (d[axis] == 0) {
+                if (lo[axis] > 0 || hi[axis] < 0) misses = true;
+                continue;
+            }
+            double t1 = lo[axis] / d[axis], t2 = hi[axis] / d[axis];
+            enter = std::max(enter, std::min(t1, t2));
+            leave = std::min(leave, std::max(t1, t2));
+        }
+        if (!misses && enter <= leave) first = std::min(first, enter);
+    }
+    return {from.x + first * (to.x - from.x), from.y + first * (to.y - from.y)};
 }
 
 bool Overlap(const FrameRect& a, const FrameRect& b, int margin) {
@@ -97,9 +122,24 @@ void HoleCircleTab::Design(const HoleCircleParts& parts, const HoleCircleLook& l
 
     frame.In(*parts.tabs, parts.page).At(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight).FontSize(kPoints);
     (*parts.shapes)[shape++].In(frame).At(kCircleLeft, kCircleTop, kCircleBoxWidth, kCircleDiameter).Circle();
+    const int labelWidth = 1800;  // "输入孔中心距(直径)", centred over its box and kept inside the frame
+    const FrameRect labelAt{std::clamp(inputAt.left + (inputAt.width - labelWidth) / 2, kMargin,
+                                       kFrameWidth - kMargin - labelWidth),
+                            inputAt.top - 285, labelWidth, 255};
+    // Where the input and its label stand at the centre, the diameters stop short of them, so that no
+    // line runs into the caption's letters or shows between the caption and the box.
+    const bool atCentre = std::hypot(labelAt.left + labelAt.width / 2.0 - kCentreX, labelAt.top - kCentreY) < kRadius;
+    const FrameRect hub[2] = {{labelAt.left, labelAt.top - kHubMargin, labelAt.width, inputAt.top - labelAt.top + kHubMargin},
+                              inputAt};
     for (double angle : look.lines) {
         Point a = FromCentre(angle, kRadius + kLineOverhang), b = FromCentre(angle + 180, kRadius + kLineOverhang);
-        (*parts.lines)[line++].In(frame).From(Round(a.x), Round(a.y), Round(b.x), Round(b.y));
+        if (atCentre) {
+            Point p = FirstEntry(a, b, hub), q = FirstEntry(b, a, hub);
+            (*parts.lines)[line++].In(frame).From(Round(a.x), Round(a.y), Round(p.x), Round(p.y));
+            (*parts.lines)[line++].In(frame).From(Round(b.x), Round(b.y), Round(q.x), Round(q.y));
+        } else {
+            (*parts.lines)[line++].In(frame).From(Round(a.x), Round(a.y), Round(b.x), Round(b.y));
+        }
     }
 
     // The holes, counterclockwise from the positive X axis.
@@ -120,10 +160,6 @@ void HoleCircleTab::Design(const HoleCircleParts& parts, const HoleCircleLook& l
 
     // Each hole's boxes just outside the circle in the hole's direction, moved further out where they
     // would meet boxes placed before them, the diameter box or a button.
-    const int labelWidth = 1800;  // "输入孔中心距(直径)", centred over its box and kept inside the frame
-    const FrameRect labelAt{std::clamp(inputAt.left + (inputAt.width - labelWidth) / 2, kMargin,
-                                       kFrameWidth - kMargin - labelWidth),
-                            inputAt.top - 285, labelWidth, 255};
     std::vector<FrameRect> taken{labelAt, inputAt};
     for (const auto& [button, at] : buttons) taken.push_back(at);
     const int width = kSignWidth + kBoxWidth, height = kRowPitch + kBoxHeight;
@@ -176,9 +212,8 @@ void HoleCircleTab::Design(const HoleCircleParts& parts, const HoleCircleLook& l
     Control& inputLabel = (*parts.labels)[label++].In(frame).At(labelAt.left, labelAt.top, labelAt.width, labelAt.height)
         .Caption("输入孔中心距(直径)")
         .FontSize(kPoints);
-    // Inside the circle the label stands centred on the page's grey, so the centre lines do not cross
-    // its text.
-    if (std::hypot(labelAt.left + labelAt.width / 2.0 - kCentreX, labelAt.top - kCentreY) < kRadius)
+    // Inside the circle the label stands centred on the page's grey.
+    if (atCentre)
         inputLabel.Alignment(Align::Center).Back(Rgb{239, 239, 239});
     input.In(frame).At(inputAt.left, inputAt.top, inputAt.width, inputAt.height).FontSize(kPoints);
     for (const auto& [button, at] : buttons) button->In(frame).At(at.left, at.top, at.width, at.height).FontSize(kPoints);

@@ -39,5 +39,51 @@ TEST(HoleCircle, WindowsOpenOnTheirNamedPages) {
     ResetAllWindows();
 }
 
+// Where the input stands at the centre of the circle, no diameter runs into its caption or its box:
+// each line is sampled along its length against the caption, the gap below it and the box (shrunk by
+// a pixel, so that an end resting on an edge passes).
+TEST(HoleCircle, DiametersStopShortOfTheCentredInputAndItsCaption) {
+    auto* turned = static_cast<孔中心距计算2*>(OpenWindow("孔中心距计算2"));
+    ASSERT_NE(turned, nullptr);
+    struct Page {
+        int page;
+        const Control* input;
+    };
+    for (const Page& page : {Page{1, &turned->T25}, Page{2, &turned->A0}}) {
+        const Control* frame = &turned->Frame1[page.page];
+        const Control* caption = nullptr;
+        for (const auto& [index, label] : turned->Label1.Elements())
+            if (label->Container() == frame && label->CaptionText() == "输入孔中心距(直径)") caption = label.get();
+        ASSERT_NE(caption, nullptr) << "page " << page.page;
+        // The caption reaching down to the box (no line may show in the gap between them), and the box.
+        struct Rect {
+            const char* what;
+            int left, top, right, bottom;
+        };
+        const Control& input = *page.input;
+        const Rect rects[] = {
+            {"the caption", caption->Left(), caption->Top(), caption->Left() + caption->Width(), input.Top()},
+            {"the input box", input.Left(), input.Top(), input.Left() + input.Width(), input.Top() + input.Height()},
+        };
+        int lines = 0;
+        for (const auto& [index, line] : turned->Line1.Elements()) {
+            if (line->Container() != frame) continue;
+            ++lines;
+            for (const Rect& r : rects) {
+                for (int step = 0; step <= 200; ++step) {
+                    double t = step / 200.0;
+                    double x = line->Left() + t * (line->Width() - line->Left());
+                    double y = line->Top() + t * (line->Height() - line->Top());
+                    bool inside = x > r.left + 15 && x < r.right - 15 && y > r.top + 15 && y < r.bottom - 15;
+                    EXPECT_FALSE(inside) << "page " << page.page << ": Line1(" << index << ") crosses " << r.what;
+                    if (inside) break;
+                }
+            }
+        }
+        EXPECT_GT(lines, 0) << "page " << page.page;
+    }
+    ResetAllWindows();
+}
+
 }  // namespace
 }  // namespace qv
