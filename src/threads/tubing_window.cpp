@@ -141,10 +141,12 @@ void TubingThreadWindow::DesignFitPage() {
     box(D4, 6480, 6570, 795);
     before(4200, 7110, "外螺纹管端至消失点总长度");
     box(L4, 4200, 7110, 795);
-    // Leaders from the boxes to their planes of the drawing.
-    const int leaders[][4] = {{5770, 3525, 5770, 3900}, {5040 + 825, 5900, 6300, 5900}, {1190, 6075, 1190, 6400},
-                              {3760, 5850, 3760, 5500}, {4330, 6390, 4330, 6100}, {6880, 6855, 6880, 7100},
-                              {4600, 7110, 4600, 6800}, {4650, 1740, 4650, 2200}};
+    // Leaders from the boxes up to the dimension lines of the drawing (M, L1, L2, L4, D4), the
+    // hand-tight plane down to its pitch diameter, the power-tight pipe end down to J, and the
+    // line under "基面"; the drawing carries each of them too.
+    const int leaders[][4] = {{5767, 3240, 5767, 2300}, {5415, 4760, 5415, 5500}, {1740, 5800, 1740, 6170},
+                              {3757, 5850, 3757, 5200}, {4327, 6390, 4327, 5325}, {7010, 6330, 7160, 4185},
+                              {4910, 7110, 4910, 5450}, {4560, 1760, 5415, 1760}};
     // The twin windows' drawings differ by one plane: the EU one has no leader to the gauge plane.
     int count = layout_.unitLabelAbove ? 7 : 8;
     for (int i = 0; i < count; ++i)
