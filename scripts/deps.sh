@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvex builds and runs with, where they are missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev fonts-arphic-uming fonts-arphic-ukai)
+# Build tools and libraries; at run time the Chinese fonts, Qt's Chinese texts (message boxes, the
+# print dialog) and the desktop's opener for documents and the web page.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev
+          fonts-arphic-uming fonts-arphic-ukai qt6-translations-l10n xdg-utils)
 [ "${1:-}" = "--with-xvfb" ] && packages+=(xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,14 +1,10 @@
 // Quorvex: the program starts with the main menu; every other window opens from it.
-#include <QApplication>
-
 #include "forms/window.h"
 #include "qt/qt_view.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Quorvex");
-    qv::InstallQtView();
+    qv::Application app(argc, argv);
     qv::OpenWindow("frmMain");
     // The process ends when the last of its windows is closed, whichever window that is.
-    return QApplication::exec();
+    return qv::Application::exec();
 }

@@ -1,16 +1,21 @@
 #include "qt/qt_ports.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <memory>
 
 #include "forms/ports.h"
 #include "forms/window.h"
@@ -20,12 +25,22 @@ namespace qv {
 
 namespace {
 
+// A message box: the text and an OK button, no icon, at least wide enough for its whole title in
+// the window manager's title bar beside the bar's own buttons.
+void ShowMessage(QWidget* owner, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    int titleBar = QFontMetrics(box.font()).horizontalAdvance(title) +
+                   6 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::max(titleBar, 240), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    box.exec();
+}
+
 class QtMessages : public MessagePort {
 public:
     void Show(const Window& owner, const std::string& text, const std::string& title) override {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                        QMessageBox::Ok, TopWidgetOf(owner));
-        box.exec();
+        ShowMessage(TopWidgetOf(owner), QString::fromStdString(text), QString::fromStdString(title));
     }
 };
 
@@ -53,26 +68,37 @@ public:
     }
 };
 
+// The browser and the document opener are the desktop's; where the desktop has none, the user is
+// told so instead of the click doing nothing.
 class QtDesktop : public DesktopPort {
 public:
     bool OpenUrl(const std::string& url) override {
-        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+        if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return true;
+        Tell("无法打开网页：本机没有可用的浏览器");
+        return false;
     }
 
     bool OpenDocument(const std::string& resource) override {
-        // A packaged document is written once to the program's temporary folder, named after
-        // the document, and handed to the desktop's default program for its type.
+        // A packaged document is written into a folder of this run's own, made fresh and readable
+        // by the user alone, and handed to the desktop's default program for its type.
         QFile source(":/" + QString::fromStdString(resource));
         if (!source.exists()) return false;
-        QDir folder(QDir::tempPath() + "/quorvex");
-        if (!folder.exists() && !QDir().mkpath(folder.path())) return false;
-        QString target = folder.filePath(QFileInfo(source.fileName()).fileName());
-        if (!QFile::exists(target)) {
-            if (!source.copy(target)) return false;
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        if (!folder_) folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quorvex-XXXXXX");
+        QString target = folder_->isValid() ? folder_->filePath(QFileInfo(source.fileName()).fileName()) : QString();
+        if (target.isEmpty() || (!QFile::exists(target) && !source.copy(target))) {
+            Tell("无法打开文档：无法写出文档文件");
+            return false;
         }
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(target))) return true;
+        Tell("无法打开文档：本机没有可用的打开程序");
+        return false;
     }
+
+private:
+    static void Tell(const char* text) { ShowMessage(QApplication::activeWindow(), text, "Quorvex"); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace

@@ -4,17 +4,22 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -24,6 +29,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolTip>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "forms/window.h"
@@ -151,6 +160,34 @@ private:
     QPoint offset_;
 };
 
+// A one-line text box with the thin sunken border of the desktop the windows were made for: a dark
+// line above and to the left, a lighter one below and to the right, and the text from the first
+// pixel inside the border. Qt's line edit keeps a frame, and a margin of 2 px on either side of the
+// text, which together take 6 px of the box's width: enough to cut the last digit of a result that
+// fills its box ("-0.0320" in a 9 pt box 645 twips wide).
+class BoxWidget : public QLineEdit {
+public:
+    explicit BoxWidget(QWidget* parent) : QLineEdit(parent) {
+        setFrame(false);
+        // Negative margins give back the line edit's fixed 2 px, less the 1 px of the border.
+        setTextMargins(-1, 0, -1, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        // The border darkens what lies under it, so a glyph that reaches the last pixel keeps its ink.
+        QPainter p(this);
+        p.setCompositionMode(QPainter::CompositionMode_Darken);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(1, height() - 1, width() - 1, height() - 1);
+        p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+    }
+};
+
 // A command button whose caption wraps inside the button, on a coloured face where it has one.
 class ButtonWidget : public QPushButton {
 public:
@@ -163,6 +200,15 @@ public:
     }
 
 protected:
+    // Enter (main or keypad) presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QStyleOptionButton option;
@@ -181,9 +227,27 @@ private:
 // windows' long option captions do; a caption that fits is drawn as usual.
 class OptionWidget : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    // Moves through the option's group by the given step and chooses the option reached.
+    using Step = std::function<void(int)>;
+    OptionWidget(const QString& caption, QWidget* parent, Step step)
+        : QRadioButton(caption, parent), step_(std::move(step)) {}
 
 protected:
+    // The arrow keys move within the group and choose, as on the desktop the windows were made for.
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step_(-1);
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step_(1);
+            return;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
     void paintEvent(QPaintEvent* event) override {
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -200,6 +264,9 @@ protected:
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    Step step_;
 };
 
 // The tab control: tabs in one row; every page counts its controls from the control's top-left.
@@ -358,16 +425,45 @@ private:
     bool attached_ = true;
 };
 
-QHash<const Window*, QWidget*>& TopWidgets() {
-    static QHash<const Window*, QWidget*> widgets;
-    return widgets;
+// The view's table of shown windows. It is made when the view is installed, after every window
+// class has taken its slot, so it goes before the slots do when the process ends: whatever window
+// is still loaded then is unloaded first, while the table it leaves is still there.
+class ViewTable {
+public:
+    ~ViewTable() { UnloadEveryWindow(); }
+    QHash<const Window*, QWidget*> widgets;
+};
+
+ViewTable& Table() {
+    static ViewTable table;
+    return table;
+}
+
+// Room for a window's client area on the screen it opens on: the available area (without the
+// desktop's panels) less the window's frame. On the offscreen platform, which has no real screen
+// and draws windows only for pictures, every window keeps its whole size.
+QSize RoomOnScreen() {
+    if (QGuiApplication::platformName() == "offscreen") return {};
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    // The frame of a window already shown, or an allowance for a title bar and borders.
+    QSize frame(8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    for (QWidget* shown : std::as_const(Table().widgets)) {
+        QSize extra = shown->frameGeometry().size() - shown->size();
+        if (shown->isVisible() && extra.width() > 0 && extra.height() > 0) {
+            frame = extra;
+            break;
+        }
+    }
+    return screen->availableGeometry().size() - frame;
 }
 
 class QtWindowView : public WindowView {
 public:
     explicit QtWindowView(Window& window) : window_(window) {
         form_ = new FormWidget(window);
-        TopWidgets().insert(&window, form_);
+        Table().widgets.insert(&window, form_);
         form_->setWindowTitle(Q(window.Caption()));
         QIcon icon;
         QSvgRenderer iconSvg(":/" + Q(window.Icon()));
@@ -387,7 +483,12 @@ public:
             form_->setPalette(pal);
             form_->setAutoFillBackground(true);
         }
-        form_->resize(Px(window.ClientWidth()), Px(window.ClientHeight()));
+        QSize client(Px(window.ClientWidth()), Px(window.ClientHeight()));
+        canvas_ = form_;
+        form_->resize(client);
+        QSize room = RoomOnScreen();
+        if (room.isValid() && (client.width() > room.width() || client.height() > room.height()))
+            FitOnScreen(client, room);
         if (!window.Resizable()) form_->setFixedSize(form_->size());
         for (Control* c : window.Placed()) Build(*c);
         Sync();
@@ -411,10 +512,12 @@ public:
 
     void Close() override {
         if (!form_) return;
-        TopWidgets().remove(&window_);
+        Table().widgets.remove(&window_);
         FormWidget* form = form_;
         form_ = nullptr;
         form->Detach();
+        // Once the application is gone nothing of Qt may be touched any more.
+        if (!QCoreApplication::instance()) return;
         if (form->isVisible()) form->close();  // deletes itself on close
         else form->deleteLater();
     }
@@ -422,14 +525,72 @@ public:
     void Sync() override {
         if (!form_) return;
         for (auto& [control, widget] : widgets_) SyncOne(*control, widget);
+        UpdateOptionTabStops();
     }
 
 private:
+    // A window larger than the room on the screen opens as large as fits, its client area in a
+    // scroll area; the controls keep their places on the client area.
+    void FitOnScreen(QSize client, QSize room) {
+        auto* scroll = new QScrollArea(form_);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);  // the controls take the focus, the area only follows it
+        scroll_ = scroll;
+        canvas_ = new QWidget;
+        canvas_->setFixedSize(client);
+        scroll->setWidget(canvas_);
+        auto* layout = new QVBoxLayout(form_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+        int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        bool across = client.width() > room.width();
+        bool down = client.height() > room.height() || (across && client.height() + bar > room.height());
+        across = across || (down && client.width() + bar > room.width());
+        QSize shown(std::min(client.width() + (down ? bar : 0), room.width()),
+                    std::min(client.height() + (across ? bar : 0), room.height()));
+        form_->resize(shown);
+    }
+
+    // Gives a control the focus and, in a window that scrolls, brings it into sight (Tab does so by itself).
+    void FocusOn(QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (scroll_) scroll_->ensureWidgetVisible(w);
+    }
+
+    // The option buttons of one container are one Tab stop, the checked one (the first where none is).
+    void UpdateOptionTabStops() {
+        for (auto& [key, group] : optionGroups_) {
+            Control* stop = group.front();
+            for (Control* option : group)
+                if (option->IsChecked()) stop = option;
+            for (Control* option : group)
+                widgetOf_[option]->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+
+    // The arrow keys on an option button: the next (or previous) option of its group that can take
+    // the focus gets it and is chosen, round from the last to the first.
+    void StepInGroup(Control& option, int step) {
+        auto group = optionGroups_.find({option.Container(), option.Page()});
+        if (group == optionGroups_.end()) return;
+        const std::vector<Control*>& members = group->second;
+        int count = static_cast<int>(members.size());
+        int at = static_cast<int>(std::find(members.begin(), members.end(), &option) - members.begin());
+        for (int n = 1; n < count; ++n) {
+            Control* next = members[((at + step * n) % count + count) % count];
+            QWidget* w = widgetOf_[next];
+            if (!w->isVisibleTo(form_) || !w->isEnabled()) continue;
+            FocusOn(w);
+            next->UserClick();
+            return;
+        }
+    }
+
     QWidget* ParentFor(const Control& c) {
         Control* container = c.Container();
-        if (!container) return form_;
+        if (!container) return canvas_;
         auto it = widgetOf_.find(container);
-        if (it == widgetOf_.end()) return form_;
+        if (it == widgetOf_.end()) return canvas_;
         if (container->Kind() == ControlKind::TabControl) return static_cast<TabWidget*>(it->second)->Page(c.Page());
         return it->second;
     }
@@ -450,9 +611,8 @@ private:
                 });
                 w = edit;
             } else {
-                auto* edit = new QLineEdit(parent);
+                auto* edit = new BoxWidget(parent);
                 edit->setReadOnly(c.IsLocked());
-                edit->setFrame(true);
                 if (c.AlignmentOf() == Align::Right) edit->setAlignment(Qt::AlignRight);
                 if (c.AlignmentOf() == Align::Center) edit->setAlignment(Qt::AlignHCenter);
                 QObject::connect(edit, &QLineEdit::textEdited, edit, [&c](const QString& text) {
@@ -479,8 +639,9 @@ private:
             break;
         }
         case ControlKind::OptionButton: {
-            auto* radio = new OptionWidget(Q(c.CaptionText()), parent);
+            auto* radio = new OptionWidget(Q(c.CaptionText()), parent, [this, &c](int step) { StepInGroup(c, step); });
             radio->setAutoExclusive(false);
+            optionGroups_[{c.Container(), c.Page()}].push_back(&c);
             QObject::connect(radio, &QRadioButton::clicked, radio, [&c] {
                 c.UserClick();
             });
@@ -674,13 +835,16 @@ private:
         }
         if (focusNow) {
             appliedFocusRequests_ = window_.FocusRequests();
-            w->setFocus();
+            FocusOn(w);
         }
         syncing_ = false;
     }
 
     Window& window_;
     FormWidget* form_ = nullptr;
+    QWidget* canvas_ = nullptr;  // the client area: the form, or the widget inside its scroll area
+    QScrollArea* scroll_ = nullptr;  // where the window scrolls
+    std::map<std::pair<const Control*, int>, std::vector<Control*>> optionGroups_;  // by container and page
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::map<const Control*, QWidget*> widgetOf_;
     bool syncing_ = false;
@@ -690,15 +854,41 @@ private:
 
 }  // namespace
 
-QWidget* TopWidgetOf(const Window& window) { return TopWidgets().value(&window, nullptr); }
+QWidget* TopWidgetOf(const Window& window) { return Table().widgets.value(&window, nullptr); }
+
+void UnloadEveryWindow() {
+    for (Window* window : LoadedWindows()) CloseWindow(*window);
+}
 
 void InstallQtView() {
+    Table();  // made now, so that it goes before the windows' slots
     // The faces the windows name, served by the Chinese fonts Debian ships.
     QFont::insertSubstitutions(kSongTi, {"AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC"});
     QFont::insertSubstitutions(kKaiTi, {"AR PL UKai CN", "AR PL UKai TW", "AR PL UMing CN"});
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Qt's own texts (the buttons of a message box, the print dialog) in Chinese, where the
+    // translations are installed.
+    QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_zh_CN", "qt_zh_CN"}) {
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(catalogue, translations)) QCoreApplication::installTranslator(translator);
+        else delete translator;
+    }
+    // The desktop session ends, or the event loop is told to quit: every window closes first.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { UnloadEveryWindow(); });
     SetViewFactory([](Window& window) { return std::make_unique<QtWindowView>(window); });
     InstallQtPorts();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Quorvex");
+    InstallQtView();
+}
+
+Application::~Application() {
+    UnloadEveryWindow();
+    // The widgets of the windows just closed go now, while the application can still take them down.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace qv

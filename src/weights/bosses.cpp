@@ -71,12 +71,15 @@ void 凸台类重量计算::Design() {
         return Image1[index].In(f).At(120, 300, 4440, 2700).Image(resource);
     };
 
+    // In every frame the flange diameter D1 stands low on its line, clear of the counterbore box
+    // on the axis.
+
     // Frame "1": flange and hub bored through, bolt holes.
     Control& f1 = frameAt(Frame5[1], 0, 120, "1");
     Control& p1 = picture(0, f1, "assets/weights/boss_through.svg");
     on(txtwg07, f1, p1, 190, 10);
     on(txtwg01, f1, p1, 70, 22, 480);
-    diameter(txtwg02, f1, p1, 30, 96, 480);
+    diameter(txtwg02, f1, p1, 30, 128, 480);
     diameter(txtwg05, f1, p1, 268, 96, 480);
     diameter(txtwg04, f1, p1, 165, 96, 480).Text("0");
     on(Text25, f1, p1, 112, 165, 420).Text("0");
@@ -88,7 +91,7 @@ void 凸台类重量计算::Design() {
     Control& p2 = picture(1, f2, "assets/weights/boss_counterbore.svg");
     on(txtwg7, f2, p2, 190, 10);
     on(txtwg1, f2, p2, 70, 22, 480);
-    diameter(txtwg2, f2, p2, 30, 96, 480);
+    diameter(txtwg2, f2, p2, 30, 128, 480);
     diameter(txtwg5, f2, p2, 268, 96, 480);
     diameter(txtwg3, f2, p2, 65, 96, 420).Text("0");
     on(txtwg6, f2, p2, 65, 170, 420).Text("0");
@@ -102,7 +105,7 @@ void 凸台类重量计算::Design() {
     Control& p3 = picture(2, f3, "assets/weights/boss_hub_body.svg");
     on(Text8, f3, p3, 190, 10);
     on(Text4, f3, p3, 70, 22, 480);
-    diameter(Text7, f3, p3, 30, 96, 480);
+    diameter(Text7, f3, p3, 30, 128, 480);
     diameter(Text10, f3, p3, 268, 96, 480);
     diameter(Text6, f3, p3, 65, 96, 420).Text("0");
     on(Text9, f3, p3, 65, 170, 420).Text("0");
@@ -117,8 +120,8 @@ void 凸台类重量计算::Design() {
     on(txtt69, f4, p4, 180, 176);
     on(txtt67, f4, p4, 65, 158, 420);
     on(txtt68, f4, p4, 100, 158, 480);
-    diameter(txtt60, f4, p4, 30, 96, 480);
-    diameter(txtt62, f4, p4, 100, 67, 420);
+    diameter(txtt60, f4, p4, 30, 128, 480);
+    diameter(txtt62, f4, p4, 100, 96, 420);
     diameter(txtt65, f4, p4, 268, 96, 480);
     diameter(txtt61, f4, p4, 60, 96, 390);
     on(txtt66, f4, p4, 58, 26, 390);

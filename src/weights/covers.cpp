@@ -77,7 +77,7 @@ void 罩类重量计算::Design() {
     on(txtwg21, f1, p1, 140, 20);
     diameter(txtwg22, f1, p1, 30, 90, 555);
     on(txtwg23, f1, p1, 170, 160);
-    diameter(txtwg24, f1, p1, 270, 90, 480);
+    diameter(txtwg24, f1, p1, 252, 90, 480);
     bottom(f1, {Option27, "mm", Option28, txtwg26, txtwg25, nullptr, "Kg", Commandwg5, "显 示", Commandwg6, "清 除"});
     text(f1, "可输入各种材料的比重进行计算.", 2520, 3480, 2160, 450);
 
@@ -87,7 +87,7 @@ void 罩类重量计算::Design() {
     on(txtt35, f2, p2, 170, 22);
     on(txtt36, f2, p2, 140, 162);
     diameter(txtt30, f2, p2, 26, 90, 480);
-    diameter(txtt31, f2, p2, 270, 90, 480);
+    diameter(txtt31, f2, p2, 252, 90, 480);
     diameter(txtt32, f2, p2, 80, 90, 555);
     bottom(f2, {Op202, "MM", Op203, txtt34, txtt37, "显示重量", "Kg", CommandM, "计 算", Command6, "清 除"});
 
@@ -106,13 +106,13 @@ void 罩类重量计算::Design() {
     // "Tab 2": the sleeve counterbored from both ends, on its picture.
     Control& f4 = frameAt(Frame1[1], 2, 2490).Caption("4");
     Control& p4 = Image2.In(f4).At(120, 270, 4500, 2850).Image("assets/weights/sleeve_counterbored.svg");
-    diameter(txtI4, f4, p4, 276, 85, 480);
+    diameter(txtI4, f4, p4, 262, 112, 480);  // low on its line, clear of the bore boxes
     on(txtI7, f4, p4, 140, 172);
     on(txtI5, f4, p4, 65, 150, 555);
     on(txtI6, f4, p4, 210, 150, 555);
-    diameter(txtI1, f4, p4, 66, 85, 480);
-    diameter(txtI2, f4, p4, 140, 85, 480);
-    diameter(txtI3, f4, p4, 216, 85, 480);
+    diameter(txtI1, f4, p4, 60, 85, 480);
+    diameter(txtI2, f4, p4, 135, 85, 480);
+    diameter(txtI3, f4, p4, 215, 85, 480);
     bottom(f4, {OptionI, "mm", OptionII, txtI01, txtII1, "显示重量", "单位：Kg", Commandi, "计 算", Commandi1, "清 除"});
 
     Commandwg5.OnClick([this] { Commandwg5_Click(); });

@@ -68,8 +68,9 @@ void 法兰重量计算::Design() {
     on(w90, f4, p4, 160, 30);
     diameter(f4, p4, 160, 30);
     on(w91, f4, p4, 34, 85);
-    on(w92, f4, p4, 160, 140).Text("0");
-    diameter(f4, p4, 160, 140);
+    // A bore too narrow for its box between the arrows: the arrows come from outside.
+    on(w92, f4, p4, 164.5, 140).Text("0");
+    diameter(f4, p4, 164.5, 140);
     on(Text14, f4, p4, 230, 152, 390).Text("0");
     diameter(f4, p4, 276, 152, 555);
     on(Text15, f4, p4, 276, 152, 555).Text("0");
@@ -81,8 +82,9 @@ void 法兰重量计算::Design() {
     on(Text9, f1, p1, 120, 30);
     diameter(f1, p1, 120, 30);
     on(Text8, f1, p1, 16, 90, 480);
-    on(Text2, f1, p1, 120, 150).Text("0");
-    diameter(f1, p1, 120, 150);
+    // The bore's line runs out to the left, its box at the end.
+    on(Text2, f1, p1, 67.5, 150).Text("0");
+    diameter(f1, p1, 67.5, 150);
     // Count, "￠" diameter, "*" depth on each leader: the top face above, the bottom face below.
     auto holeRow = [&](Control& count, Control& dia, Control& depth, double y) {
         on(count, f1, p1, 218, y, 360).Text("0");
@@ -106,8 +108,8 @@ void 法兰重量计算::Design() {
     diameter(f0, p0, 160, 42);
     on(Text32, f0, p0, 34, 88);
     on(Text4, f0, p0, 280, 92, 450).Text("0");
-    on(Text3, f0, p0, 160, 146).Text("0");
-    diameter(f0, p0, 160, 146);
+    on(Text3, f0, p0, 165.5, 146, 540).Text("0");
+    diameter(f0, p0, 165.5, 146, 540);
     on(Text35, f0, p0, 230, 154, 390).Text("0");
     diameter(f0, p0, 276, 154, 555);
     on(Text34, f0, p0, 276, 154, 555).Text("0");
@@ -119,10 +121,11 @@ void 法兰重量计算::Design() {
     on(Text17, f2, p2, 160, 30);
     diameter(f2, p2, 160, 30);
     on(Text18, f2, p2, 34, 82);
-    on(Text21, f2, p2, 120, 140).Text("0");
-    diameter(f2, p2, 120, 140);
-    on(Text24, f2, p2, 202, 158).Text("0");
-    diameter(f2, p2, 202, 158);
+    // The two holes are narrower than their boxes: each line runs out to a box at its end.
+    on(Text21, f2, p2, 67.5, 140).Text("0");
+    diameter(f2, p2, 67.5, 140);
+    on(Text24, f2, p2, 261.5, 140).Text("0");
+    diameter(f2, p2, 261.5, 140);
     bottom(f2, {Option3, Option6, Text19, nullptr, Text20, Command3, Command4, "计算", "清除"});
 
     Commandw90.OnClick([this] { Commandw90_Click(); });

@@ -1,5 +1,6 @@
 #include "weights/other_shapes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -71,8 +72,8 @@ void 其它类重量计算::Design() {
 void 其它类重量计算::DesignRingPage() {
     Place(Frame3, SSTab1, 1, 1200, 900, 6600, 4500);
     Image7.In(Frame3).At(300, 300, 3000, 2700).Image("assets/weights/ring_section.svg");
-    Place(A1, Frame3, 1380, 3090, 900, kBoxHeight);  // on the centre-line diameter D
-    Place(A2, Frame3, 3420, 1230, 900, kBoxHeight);  // on the section diameter d
+    Place(A1, Frame3, 1350, 2648, 900, kBoxHeight);  // on the centre-line diameter D
+    Place(A2, Frame3, 2730, 458, 900, kBoxHeight);   // at the end of the section diameter d
     Place(Label1[label_++], Frame3, 4560, 390, 900, 240).Caption("输入比重");
     Place(A0, Frame3, 5460, 360, 900, kBoxHeight);
     Place(Label1[label_++], Frame3, 4560, 870, 900, 240).Caption("输入只数");
@@ -99,10 +100,10 @@ void 其它类重量计算::DesignConePage() {
 
     // By two diameters.
     Image4.In(cones).At(420, 660, 2400, 2340).Image("assets/weights/cone_two_diameters.svg");
-    Place(txtU1, cones, 1170, 330, 900, kBoxHeight);   // small diameter, at the top
+    Place(txtU1, cones, 1275, 608, 690, kBoxHeight);   // small diameter, on its line at the top
     Place(txtU2, cones, 1170, 1680, 900, kBoxHeight);  // bore
-    Place(txtU3, cones, 1170, 3090, 900, kBoxHeight);  // large diameter, at the bottom
-    Place(txtU4, cones, 2880, 1680, 780, kBoxHeight);  // height, at the right
+    Place(txtU3, cones, 1170, 2768, 900, kBoxHeight);  // large diameter, on its line at the bottom
+    Place(txtU4, cones, 2490, 2018, 480, kBoxHeight);  // height, on its line at the right
     Place(txtU01, cones, 3780, 420, 780, kBoxHeight).Text("7.8");
     Place(CheckU, cones, 3780, 900, 900, 285).Caption("mm");
     Place(CheckUU, cones, 3780, 1260, 900, 285).Caption("英寸");
@@ -117,8 +118,8 @@ void 其它类重量计算::DesignConePage() {
     Place(txtb1, cones, 5940, 330, 780, kBoxHeight);
     Place(Label1[label_++], cones, 6750, 330, 240, 240).Caption("°");
     Place(txtB2, cones, 5970, 1680, 900, kBoxHeight);  // bore
-    Place(txtB4, cones, 5970, 3090, 900, kBoxHeight);  // large diameter, at the bottom
-    Place(txtB3, cones, 7680, 1680, 780, kBoxHeight);  // height, at the right
+    Place(txtB4, cones, 5970, 2768, 900, kBoxHeight);  // large diameter, on its line at the bottom
+    Place(txtB3, cones, 7290, 2018, 480, kBoxHeight);  // height, on its line at the right
     Place(txtb01, cones, 8580, 420, 780, kBoxHeight).Text("7.8");
     Place(Optionb, cones, 8580, 900, 900, 285).Caption("mm").Checked();
     Place(Optionbb, cones, 8580, 1260, 900, 285).Caption("英寸");
@@ -214,9 +215,11 @@ void 其它类重量计算::DesignSegmentPage() {
     Place(Label1[label_++], frame, 7080, 480 + 4 * 480, 240, 240).Caption("°");
     Place(PP, frame, 5820, y + 120, 1200, kBoxHeight);
     Place(Label1[label_++], frame, 7080, y + 150, 400, 240).Caption("Kg");
-    // Leaders from the distance and radius boxes to the sketch.
-    Line1[line_++].In(frame).From(4680, 620, 2400, 1500);
-    Line1[line_++].In(frame).From(4680, 1100, 2700, 1800);
+    // Leaders from the distance and radius labels to the sketch: the distance to its dimension
+    // line right of the part, the radius round below that dimension to the radius line.
+    Line1[line_++].In(frame).From(4680, 620, 2880, 2115);
+    Line1[line_++].In(frame).From(4680, 1100, 3840, 2700);
+    Line1[line_++].In(frame).From(3840, 2700, 1980, 2115);
     Place(CommandPP, frame, 5820, y + 720, 900, 375).Caption("计 算");
     Place(CommandP0, frame, 6840, y + 720, 900, 375).Caption("清 除");
 }
@@ -281,13 +284,41 @@ void 其它类重量计算::DesignSectionPage() {
     const int fh = static_cast<int>(flatHalf);
     Line1[line_++].In(Frame5).From(cx - half, cy - fh, cx - half, cy + fh);  // flats
     Line1[line_++].In(Frame5).From(cx + half, cy - fh, cx + half, cy + fh);
-    for (int k = -2; k <= 2; ++k)  // hatching
-        Line1[line_++].In(Frame5).From(cx - 300 + k * 150, cy + 300, cx + 300 + k * 150, cy - 300);
-    Line1[line_++].In(Frame5).From(cx + r + 120, cy - r, cx + r + 120, cy + r);          // diameter
-    Line1[line_++].In(Frame5).From(cx - half, cy + r + 120, cx + half, cy + r + 120);    // across the flats
-    Place(Label1[label_++], Frame5, cx + r + 180, cy - 390, 240, 240).Caption("￠");
-    Place(txtt52, Frame5, cx + r + 180, cy - 120, 780, kBoxHeight);
-    Place(txtt51, Frame5, cx - 390, cy + r + 210, 780, kBoxHeight);
+    // Hatching at 45°, lines u + w = k (u, w from the centre, w downwards) 90 twips apart, each
+    // cut to the circle and to the flats.
+    for (int k = -1170; k <= 1170; k += 90) {
+        double root = std::sqrt(2.0 * r * r - static_cast<double>(k) * k);
+        double u1 = std::max((k - root) / 2, -static_cast<double>(half));
+        double u2 = std::min((k + root) / 2, static_cast<double>(half));
+        if (u2 - u1 < 30) continue;
+        Line1[line_++].In(Frame5).From(cx + static_cast<int>(u1), cy + k - static_cast<int>(u1), cx + static_cast<int>(u2),
+                                      cy + k - static_cast<int>(u2));
+    }
+    // Thin dimension lines with arrowheads at both ends, and their extension lines.
+    auto vDim = [&](int x, int y1, int y2) {
+        Line1[line_++].In(Frame5).From(x, y1, x, y2);
+        Line1[line_++].In(Frame5).From(x, y1, x - 45, y1 + 90);
+        Line1[line_++].In(Frame5).From(x, y1, x + 45, y1 + 90);
+        Line1[line_++].In(Frame5).From(x, y2, x - 45, y2 - 90);
+        Line1[line_++].In(Frame5).From(x, y2, x + 45, y2 - 90);
+    };
+    auto hDim = [&](int x1, int x2, int y) {
+        Line1[line_++].In(Frame5).From(x1, y, x2, y);
+        Line1[line_++].In(Frame5).From(x1, y, x1 + 90, y - 45);
+        Line1[line_++].In(Frame5).From(x1, y, x1 + 90, y + 45);
+        Line1[line_++].In(Frame5).From(x2, y, x2 - 90, y - 45);
+        Line1[line_++].In(Frame5).From(x2, y, x2 - 90, y + 45);
+    };
+    const int dx = 2640, wy = cy + r + 240;  // the diameter line right of the bar, the width line below it
+    Line1[line_++].In(Frame5).From(cx + 60, cy - r, dx + 90, cy - r);
+    Line1[line_++].In(Frame5).From(cx + 60, cy + r, dx + 90, cy + r);
+    vDim(dx, cy - r, cy + r);
+    Line1[line_++].In(Frame5).From(cx - half, cy + fh + 60, cx - half, wy + 90);
+    Line1[line_++].In(Frame5).From(cx + half, cy + fh + 60, cx + half, wy + 90);
+    hDim(cx - half, cx + half, wy);
+    Place(Label1[label_++], Frame5, dx - 630, cy - 120, 240, 240).Caption("￠");
+    Place(txtt52, Frame5, dx - 390, cy - 142, 780, kBoxHeight);
+    Place(txtt51, Frame5, cx - 390, wy - 142, 780, kBoxHeight);
     Place(Label1[label_++], Frame5, 150, 3240, 1080, 240).Caption("厚");
     Place(txtt50, Frame5, 1260, 3210, 1200, kBoxHeight);
     Place(Label1[label_++], Frame5, 150, 3690, 1080, 240).Caption("输入比重");

@@ -105,14 +105,14 @@ void 升高短节重量计算::Design() {
     Control& f1 = frameAt(Frame2[5], 1);
     Control& p1 = picture(Image1[1], f1, "assets/weights/spool_hub.svg", 3375);
     diameter(txtt11, f1, p1, 36, 110, 540);
-    diameter(txtt12, f1, p1, 113, 75, 480);
-    diameter(txtt13, f1, p1, 196, 88, 480);
-    diameter(txtt14, f1, p1, 158, 110, 480);
+    diameter(txtt12, f1, p1, 113, 110, 480);
+    diameter(txtt13, f1, p1, 177, 110, 480);
+    diameter(txtt14, f1, p1, 245, 110, 480);
     diameter(txtt15, f1, p1, 296, 110, 480);
-    on(txtt16, f1, p1, 78, 196, 480);
-    on(txtt17, f1, p1, 113, 196, 480);
-    on(txtt18, f1, p1, 245, 196, 555);
-    on(txtt19, f1, p1, 163, 214);
+    on(txtt16, f1, p1, 78, 200, 480);
+    on(txtt17, f1, p1, 113, 200, 480);
+    on(txtt18, f1, p1, 245, 200, 555);
+    on(txtt19, f1, p1, 163, 218);
     holes(f1, Text2, Text1, Text23, Text5);
     right(f1, {&Op107, &Op108, "输入比重", txtt20, false, nullptr, "显示重量", txtt21, Commandd, "计 算", Commandc});
 
@@ -142,9 +142,10 @@ void 升高短节重量计算::Design() {
     diameter(T19, f3, p3, 300, 110, 495);
     on(T1, f3, p3, 300, 150, 555);
     on(T6, f3, p3, 272, 226, 450);
-    diameter(T10, f3, p3, 150, 96, 540);
-    diameter(T11, f3, p3, 150, 120, 540);
-    diameter(T7, f3, p3, 150, 256, 540);
+    // The bore and the hub are too narrow for a box: their lines run out to the left, the boxes at the ends.
+    diameter(T10, f3, p3, 90, 96, 540);
+    diameter(T11, f3, p3, 90, 120, 540);
+    diameter(T7, f3, p3, 156, 256, 540);
     diameter(T8, f3, p3, 196, 272, 540);
     diameter(T9, f3, p3, 104, 290, 540);
     for (Control* box : {&T15, &T14, &T20, &T19}) box->Text("0");

@@ -133,10 +133,17 @@ void API产品类重量计算I::DesignTubingHead() {
     k.L(2400, 3300, 2400, 3420);
     k.L(3300, 3300, 3300, 3420);
     k.HDim(3300, 3780, 3600);
-    k.VDim(4740, 1530, 3450);
+    // Bottom flange: its diameter at the far right, its thickness above it running on to its box;
+    // the bottom bore's diameter out to the right through its box, its depth through the other.
+    k.L(4530, 1530, 5700, 1530);
+    k.L(4530, 3450, 5700, 3450);
+    k.VDim(5640, 1530, 3450);
     k.HDim(3780, 4500, 1170);
-    k.VDim(4200, 2160, 2850);
-    k.HDim(3660, 4500, 2580);
+    k.L(4500, 1170, 4650, 1170);
+    k.L(4530, 2160, 5110, 2160);
+    k.L(4530, 2850, 5110, 2850);
+    k.VDim(5047, 2160, 2850);
+    k.HDim(3660, 4500, 2422);
     k.VDim(2700, 2340, 2670);
     // Total height, face to face.
     k.L(1380, 3420, 1380, 4230);
