@@ -143,7 +143,8 @@ void L22管线管螺纹::DesignInternalPage() {
 void L22管线管螺纹::DesignMakeUpPage() {
     Frame8.In(SSTab1, 3).At(450, 540, 7905, 6825).FontSize(kPoints);
     Image1[2].In(Frame8).At(150, 300, 7455, 6375).Image(kMakeUp);
-    const int lines[7][4] = {{390, 2640, 4620, 2640}, {4620, 2670, 4620, 930}, {810, 3510, 810, 960},
+    // The coupling face stops at the coupling's outside, under the label above it.
+    const int lines[7][4] = {{390, 2640, 4620, 2640}, {4620, 2670, 4620, 1350}, {810, 3510, 810, 960},
                              {1170, 1410, 1140, 5160}, {3960, 420, 3960, 3900}, {3270, 1050, 3960, 1050},
                              {4080, 2490, 4080, 2910}};
     for (int i = 0; i < 7; ++i) Line1[i + 1].In(Frame8).From(lines[i][0], lines[i][1], lines[i][2], lines[i][3]);

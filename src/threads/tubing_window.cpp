@@ -78,17 +78,16 @@ void TubingThreadWindow::DesignFormPage() {
     TextOn(NextLabel(), SSTab1, 0, 3750, 6060 + dy, "锥度1：16，62.5mm/m").Fore(kDarkRed);
     TextOn(NextLabel(), SSTab1, 0, 3750, 6360 + dy, "倾斜角：1°47′24″").Fore(colors::Red);
     // Leaders from the truncation and height boxes to the profile, and from the thread count to
-    // the pitch.
-    const int leaders[][4] = {{2145, 3830, 2700, 3950}, {2385, 5780, 2900, 5600}, {6810, 3890, 6300, 4000},
-                              {6840, 6250, 6300, 6250}, {6920, 5205, 6920, 5500}, {7610, 5205, 7610, 5600}};
-    for (const auto& l : leaders) Line1[line_++].In(SSTab1, 0).From(l[0], l[1] + dy, l[2], l[3] + dy);
-    const int r1Right = layout_.r1Left + 645, r1Middle = layout_.r1Top + 140;
-    if (layout_.unitLabelAbove) {
-        Line1[line_++].In(SSTab1, 0).From(r1Right, r1Middle, 5700, r1Middle);
-        Line1[line_++].In(SSTab1, 0).From(6120, 3300, 5700, r1Middle);
-    } else {
-        Line1[line_++].In(SSTab1, 0).From(layout_.r1Left + 322, layout_.r1Top + 285, layout_.r1Left + 322, 3700);
-    }
+    // the pitch. Each runs from its box (which lies dy lower in the twin window) to a point of the
+    // profile (which lies pdy lower); Text4's and Text1's continue on the drawing.
+    const int pdy = layout_.profileTop - 2940;
+    const int leaders[][4] = {{2145, 3890, 2500, 4225}, {1740, 5782, 1420, 5782}, {6810, 3770, 4440, 4178},
+                              {6840, 6172, 5710, 6172}, {6600, 5062, 6360, 5062}, {7760, 5205, 6060, 5380}};
+    for (const auto& l : leaders) Line1[line_++].In(SSTab1, 0).From(l[0], l[1] + dy, l[2], l[3] + pdy);
+    const int pitchX = 4310, pitchY = 3700 + pdy;  // on the p line
+    Line1[line_++].In(SSTab1, 0).From(layout_.r1Left + 50, layout_.r1Top + 285, pitchX, pitchY);
+    if (layout_.unitLabelAbove)  // the twin's eighth line: the crest's extension line up to p and p/2
+        Line1[line_++].In(SSTab1, 0).From(4360, 3650 + pdy, 4360, 3900 + pdy);
     Command30.In(SSTab1, 0).At(7320, 6630 + dy, 585, 315).Caption("打印").FontSize(kPoints);
 }
 
@@ -141,10 +140,12 @@ void TubingThreadWindow::DesignFitPage() {
     box(D4, 6480, 6570, 795);
     before(4200, 7110, "外螺纹管端至消失点总长度");
     box(L4, 4200, 7110, 795);
-    // Leaders from the boxes to their planes of the drawing.
-    const int leaders[][4] = {{5770, 3525, 5770, 3900}, {5040 + 825, 5900, 6300, 5900}, {1190, 6075, 1190, 6400},
-                              {3760, 5850, 3760, 5500}, {4330, 6390, 4330, 6100}, {6880, 6855, 6880, 7100},
-                              {4600, 7110, 4600, 6800}, {4650, 1740, 4650, 2200}};
+    // Leaders from the boxes up to the dimension lines of the drawing (M, L1, L2, L4, D4), the
+    // hand-tight plane down to its pitch diameter, the power-tight pipe end down to J, and the
+    // line under "基面"; the drawing carries each of them too.
+    const int leaders[][4] = {{5767, 3240, 5767, 2300}, {5415, 4760, 5415, 5500}, {1740, 5800, 1740, 6170},
+                              {3757, 5850, 3757, 5200}, {4327, 6390, 4327, 5325}, {7010, 6330, 7160, 4185},
+                              {4910, 7110, 4910, 5450}, {4560, 1760, 5415, 1760}};
     // The twin windows' drawings differ by one plane: the EU one has no leader to the gauge plane.
     int count = layout_.unitLabelAbove ? 7 : 8;
     for (int i = 0; i < count; ++i)
