@@ -243,7 +243,10 @@ bool IsNumber(std::string_view text) {
 double LenientNumber(std::string_view text) {
     Scan s = ScanNumber(text);
     if (s.begin == s.end) return 0.0;
-    return ValueOf(text, s);
+    double value = ValueOf(text, s);
+    // A number too large for a double has no value to compute with, however leniently it is read.
+    if (!std::isfinite(value)) throw InputFault("number out of range: \"" + std::string(text) + "\"");
+    return value;
 }
 
 double StrictNumber(std::string_view text) {

@@ -15,7 +15,8 @@ bool IsNumber(std::string_view text);
 inline bool NumericCheck(std::string_view text) { return IsNumber(text); }
 
 // Leading blanks skipped, then the longest start of the text that is a number; else 0.
-// "12abc" -> 12, "" -> 0, "." -> 0, "1e" -> 1.
+// "12abc" -> 12, "" -> 0, "." -> 0, "1e" -> 1. A number beyond the range of a double ("1e400",
+// "-1e999") raises InputFault; one too small for it reads as 0.
 double LenientNumber(std::string_view text);
 
 // The text must be a number (and finite), or InputFault is raised.

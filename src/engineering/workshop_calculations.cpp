@@ -46,7 +46,11 @@ double Power(double base, double exponent) {
 double Root(double radicand, double index) {
     if (index == 0) throw InputFault("root of index 0");
     if (radicand < 0) throw InputFault("root of a negative");
-    if (radicand == 0) return 0;
+    if (radicand == 0) {
+        // A negative index divides by the root of 0, as 0 to a negative power does.
+        if (index < 0) throw InputFault("root of 0 with a negative index");
+        return 0;
+    }
     return std::exp(std::log(radicand) / index);
 }
 

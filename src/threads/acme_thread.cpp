@@ -272,7 +272,7 @@ void ACME螺纹::DesignPlugGauges() {
     Box(A4, f, 1080, 780, 615);
     Text(lblPlug[5], f, 945, 1170, "螺纹长度");
     Box(A2, f, 1065, 1425, 540);
-    Text(lblPlug[6], f, 2205, 1020, "小径<");
+    Text(lblPlug[6], f, 2205, 1020, "小径");
     Box(A11, f, 2115, 1260, 765);
     Text(lblPlug[7], f, 585, 1935, "中径");
     Box(A7, f, 1035, 1905, 915);
@@ -290,7 +290,7 @@ void ACME螺纹::DesignPlugGauges() {
     Sign(lblPlug[14], f, 4755, 615, "0");
     Sign(lblPlug[15], f, 4755, 825, "-");
     Box(A13, f, 4890, 780, 615);
-    Text(lblPlug[16], f, 3105, 1020, "小径<");
+    Text(lblPlug[16], f, 3105, 1020, "小径");
     Box(A8, f, 3105, 1260, 615);
     Text(lblPlug[17], f, 3915, 1170, "螺纹长度");
     Box(A6, f, 3990, 1425, 615);

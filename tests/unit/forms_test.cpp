@@ -26,7 +26,8 @@ public:
     Frame Frame1{this, "Frame1"};
     TextBox txtA{this, "txtA"}, txtB{this, "txtB"}, txtOut{this, "txtOut"};
     TextBox txtLive{this, "txtLive"}, txtLiveOut{this, "txtLiveOut"};
-    CommandButton cmdCalc{this, "cmdCalc"};
+    TextBox txtSelf{this, "txtSelf"};
+    CommandButton cmdCalc{this, "cmdCalc"}, cmdFill{this, "cmdFill"};
     OptionButton Option1{this, "Option1"}, Option2{this, "Option2"}, Option3{this, "Option3"};
     ListBox List1{this, "List1"};
     ComboBox Combo1{this, "Combo1"};
@@ -55,6 +56,12 @@ protected:
         });
         txtLive.OnChange([this] { txtLiveOut.SetText(Format(StrictNumber(txtLive.GetText()) * 2, "0.0")); }, {&txtLiveOut});
         txtA.OnChange([this] { ++changes; });
+        // A box that formats its own text, and a button that writes into it.
+        txtSelf.At(0, 0, 100, 100).OnChange([this] { txtSelf.SetText(FormatText(txtSelf.GetText(), "0.00")); });
+        cmdFill.At(0, 0, 100, 100).OnClick([this] {
+            txtOut.SetText("filled");
+            txtSelf.SetText(txtA.GetText());
+        });
         Option1.At(0, 0, 100, 100).Checked();
         Option2.At(0, 0, 100, 100);
         Option3.In(Frame1).At(0, 0, 100, 100).Checked();
@@ -131,6 +138,25 @@ TEST_F(FormsTest, LiveActionEmptiesItsResultsSilently) {
     probe->txtLive.UserType("1e308");
     EXPECT_EQ(probe->txtLiveOut.GetText(), "");
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// A Change without result boxes is live when the user's typing fires it, and a step of the action
+// when an action's write fires it.
+TEST_F(FormsTest, SelfFormattingBoxKeepsTypedTextSilentlyButFailsAnAction) {
+    probe->txtSelf.UserType("1.234");
+    EXPECT_EQ(probe->txtSelf.GetText(), "1.23");
+    for (const char* typed : {"1e400", "-1e999", "abc"}) {
+        probe->txtSelf.UserType(typed);
+        EXPECT_EQ(probe->txtSelf.GetText(), typed);
+    }
+    EXPECT_TRUE(messages.texts.empty());
+
+    probe->txtSelf.UserType("1.234");
+    probe->txtA.UserType("1e400");
+    probe->cmdFill.UserClick();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"输入参数无效，无法计算"});
+    EXPECT_EQ(probe->txtSelf.GetText(), "1.23");
+    EXPECT_EQ(probe->txtOut.GetText(), "old");
 }
 
 TEST_F(FormsTest, ChangeFiresOnlyOnRealChanges) {

@@ -14,6 +14,7 @@ namespace qv {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // An inch difference turned into millimetres whose 15-digit text lies just below a half.
@@ -51,10 +52,18 @@ TEST(NumberRule, LenientNumberReadsTheLongestNumberAtTheStart) {
         {"1e", 1},       {"1e+", 1},       {"1.2.3", 1.2},    {"1,000", 1},
         {"0x10", 0},     {"inf", 0},       {"nan", 0},        {"abc", 0},
         {"-", 0},        {"-.5", -0.5},    {"5.", 5},         {"  7  ", 7},
-        {"2.5E-2mm", 0.025}, {"1e-999", 0}, {"1e999", kInf}, {"-1e999", -kInf},
+        {"2.5E-2mm", 0.025}, {"1e-999", 0}, {"1e308", 1e308}, {"-1.7976931348623157e308", -kMax},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LenientNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberRule, LenientNumberRefusesANumberBeyondADouble) {
+    const std::string fourHundredDigits(400, '9');
+    for (const std::string& text : {std::string("1e400"), std::string("-1e999"), std::string(" 1E400mm"),
+                                    std::string("1.8e308"), fourHundredDigits, "-" + fourHundredDigits + ".5"}) {
+        EXPECT_THROW(LenientNumber(text), InputFault) << '"' << text << '"';
     }
 }
 
