@@ -256,6 +256,16 @@ double StrictNumber(std::string_view text) {
     return value;
 }
 
+float ToSingle(double value) {
+    // Halfway between the largest finite single, (2 - 2^-23) * 2^127, and 2^128: a value below it
+    // rounds to a finite single; one at it rounds to even, which is 2^128, an overflow.
+    constexpr double kOverflowsSingle = 0x1.ffffffp127;
+    static_assert(static_cast<double>(std::numeric_limits<float>::max()) < kOverflowsSingle);
+    if (!(std::fabs(value) < kOverflowsSingle))
+        throw InputFault("value does not fit in single precision");
+    return static_cast<float>(value);
+}
+
 std::string PlainText(double value) { return ShortestText(value, 15); }
 
 std::string SingleText(float value) { return ShortestText(static_cast<double>(value), 7); }

@@ -22,6 +22,11 @@ double LenientNumber(std::string_view text);
 // The text must be a number (and finite), or InputFault is raised.
 double StrictNumber(std::string_view text);
 
+// A value held in single precision, rounded to the nearest single as the processor converts it.
+// A value that rounds beyond the largest finite single, an infinity and a value that is not a
+// number raise InputFault; a value too small for a single becomes a denormal or zero.
+float ToSingle(double value);
+
 // Plain text of a double: up to 15 significant digits, no trailing zeros, "0." before a
 // fraction, exponent form where %.15G uses it ("1.5E+20"), zero is "0" never "-0".
 // A non-finite value raises InputFault.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fault.h"
+#include "common/number_text.h"
 
 namespace qv::workshop {
 
@@ -27,13 +28,12 @@ double InchFraction(float W, float N, float D) {
 
 InchLimitsMm InchLimits(float Af, float Bf) {
     const double A = Af, B = Bf;
-    auto single = [](double x) { return static_cast<float>(x); };
     InchLimitsMm r{};
-    r.lower = single(A < B ? A * 25.4 : B * 25.4);
-    r.upper = single(A < B ? B * 25.4 : A * 25.4);
-    r.mean = single((A + B) / 2 * 25.4);
-    r.tolerance = single(std::abs(A - B) * 25.4);
-    r.half = single(std::abs(A * 25.4 - (A + B) / 2 * 25.4));
+    r.lower = ToSingle(A < B ? A * 25.4 : B * 25.4);
+    r.upper = ToSingle(A < B ? B * 25.4 : A * 25.4);
+    r.mean = ToSingle((A + B) / 2 * 25.4);
+    r.tolerance = ToSingle(std::abs(A - B) * 25.4);
+    r.half = ToSingle(std::abs(A * 25.4 - (A + B) / 2 * 25.4));
     return r;
 }
 

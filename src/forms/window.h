@@ -129,6 +129,7 @@ private:
 
     bool loaded_ = false;
     int actionDepth_ = 0;
+    int messagesShown_ = 0;  // every message the window has shown, the guard's among them
     int userDepth_ = 0;
     std::map<std::string, Control*> byName_;
     std::vector<ControlArrayBase*> arrays_;

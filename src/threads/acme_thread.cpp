@@ -319,12 +319,12 @@ namespace {
 // The theoretical best wire of a 29° thread while its threads per inch are typed (single
 // precision). A count that reads as 0 (empty, "0", letters) has no wire: the box is emptied.
 void ShowBestWire(const Control& tpiBox, Control& resultBox, std::string_view pattern) {
-    const float n = static_cast<float>(LenientNumber(tpiBox.GetText()));
+    const float n = ToSingle(LenientNumber(tpiBox.GetText()));
     if (n == 0) {
         resultBox.SetText("");
         return;
     }
-    const float wire = static_cast<float>(BestWire(25.4 / static_cast<double>(n), 29, 3.1415));
+    const float wire = ToSingle(BestWire(25.4 / static_cast<double>(n), 29, 3.1415));
     resultBox.SetText(SignedSingleText(wire));
     resultBox.SetText(FormatText(resultBox.GetText(), pattern));
 }

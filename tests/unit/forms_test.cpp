@@ -27,7 +27,7 @@ public:
     TextBox txtA{this, "txtA"}, txtB{this, "txtB"}, txtOut{this, "txtOut"};
     TextBox txtLive{this, "txtLive"}, txtLiveOut{this, "txtLiveOut"};
     TextBox txtSelf{this, "txtSelf"};
-    CommandButton cmdCalc{this, "cmdCalc"}, cmdFill{this, "cmdFill"};
+    CommandButton cmdCalc{this, "cmdCalc"}, cmdFill{this, "cmdFill"}, cmdOverflow{this, "cmdOverflow"};
     OptionButton Option1{this, "Option1"}, Option2{this, "Option2"}, Option3{this, "Option3"};
     ListBox List1{this, "List1"};
     ComboBox Combo1{this, "Combo1"};
@@ -37,6 +37,7 @@ public:
     int changes = 0;
     int listClicks = 0;
     int lastIndex = -1;
+    bool refuse = false;  // whether cmdOverflow refuses with a message of its own
 
 protected:
     void Design() override {
@@ -53,6 +54,17 @@ protected:
             double b = StrictNumber(txtB.GetText());
             if (a < 0) MsgBox("请输入参数");
             txtOut.SetText(PlainText(std::sqrt(a) / b));
+        });
+        // An overflow that raises no fault, only the processor's flag, then maybe the window's refusal.
+        cmdOverflow.At(0, 0, 100, 100).OnClick([this] {
+            volatile double big = 1e308;
+            volatile double product = big * 10;
+            (void)product;
+            if (refuse) {
+                MsgBox("螺纹无参数");
+                return;
+            }
+            txtOut.SetText("computed");
         });
         txtLive.OnChange([this] { txtLiveOut.SetText(Format(StrictNumber(txtLive.GetText()) * 2, "0.0")); }, {&txtLiveOut});
         txtA.OnChange([this] { ++changes; });
@@ -138,6 +150,18 @@ TEST_F(FormsTest, LiveActionEmptiesItsResultsSilently) {
     probe->txtLive.UserType("1e308");
     EXPECT_EQ(probe->txtLiveOut.GetText(), "");
     EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(FormsTest, WindowsOwnRefusalEndsTheActionWithoutTheGuardsMessage) {
+    probe->cmdOverflow.UserClick();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"输入参数无效，无法计算"});
+    EXPECT_EQ(probe->txtOut.GetText(), "old");
+
+    messages.texts.clear();
+    probe->refuse = true;
+    probe->cmdOverflow.UserClick();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"螺纹无参数"});
+    EXPECT_EQ(probe->txtOut.GetText(), "old");
 }
 
 // A Change without result boxes is live when the user's typing fires it, and a step of the action

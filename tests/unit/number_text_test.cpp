@@ -78,6 +78,44 @@ TEST(NumberRule, StrictNumberReadsOnlyAFiniteNumber) {
     }
 }
 
+// Holding a value in single precision: whatever the processor's conversion rounds to a finite
+// single passes unchanged; whatever it would round beyond the largest single faults.
+TEST(ToSingle, FaultsExactlyWhereTheConversionOverflows) {
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    const double halfway = 0x1.ffffffp127;  // between the largest single and 2^128
+    const double belowHalfway = std::nextafter(halfway, 0.0);
+    // The boundary is the processor's own: just below rounds to the largest single, at it overflows.
+    volatile double probe = belowHalfway;
+    EXPECT_EQ(static_cast<float>(probe), kFloatMax);
+    probe = halfway;
+    EXPECT_TRUE(std::isinf(static_cast<float>(probe)));
+
+    struct Case {
+        double value;
+        float single;
+    };
+    const Case passes[] = {
+        {static_cast<double>(kFloatMax), kFloatMax},
+        {belowHalfway, kFloatMax},
+        {-belowHalfway, -kFloatMax},
+        {0.1, 0.1f},
+        {1e38, 1e38f},
+        {static_cast<double>(std::numeric_limits<float>::denorm_min()), std::numeric_limits<float>::denorm_min()},
+        {static_cast<double>(std::numeric_limits<float>::min()) / 4, std::numeric_limits<float>::min() / 4},
+        {1e-50, 0.0f},
+        {0.0, 0.0f},
+    };
+    for (const Case& c : passes) {
+        EXPECT_EQ(ToSingle(c.value), c.single) << c.value;
+    }
+    EXPECT_TRUE(std::signbit(ToSingle(-0.0)));
+
+    for (double bad : {halfway, -halfway, 0x1p128, 1e39, -1e308, std::numeric_limits<double>::max(), kInf, -kInf,
+                       kNaN}) {
+        EXPECT_THROW(ToSingle(bad), InputFault) << bad;
+    }
+}
+
 TEST(PlainText, FifteenSignificantDigitsAsPercentG) {
     struct Case {
         double value;
