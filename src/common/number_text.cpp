@@ -243,7 +243,10 @@ bool IsNumber(std::string_view text) {
 double LenientNumber(std::string_view text) {
     Scan s = ScanNumber(text);
     if (s.begin == s.end) return 0.0;
-    return ValueOf(text, s);
+    double value = ValueOf(text, s);
+    // A number too large for a double has no value to compute with, however leniently it is read.
+    if (!std::isfinite(value)) throw InputFault("number out of range: \"" + std::string(text) + "\"");
+    return value;
 }
 
 double StrictNumber(std::string_view text) {
@@ -251,6 +254,16 @@ double StrictNumber(std::string_view text) {
     double value = ValueOf(text, ScanNumber(text));
     if (!std::isfinite(value)) throw InputFault("number out of range: \"" + std::string(text) + "\"");
     return value;
+}
+
+float ToSingle(double value) {
+    // Halfway between the largest finite single, (2 - 2^-23) * 2^127, and 2^128: a value below it
+    // rounds to a finite single; one at it rounds to even, which is 2^128, an overflow.
+    constexpr double kOverflowsSingle = 0x1.ffffffp127;
+    static_assert(static_cast<double>(std::numeric_limits<float>::max()) < kOverflowsSingle);
+    if (!(std::fabs(value) < kOverflowsSingle))
+        throw InputFault("value does not fit in single precision");
+    return static_cast<float>(value);
 }
 
 std::string PlainText(double value) { return ShortestText(value, 15); }

@@ -15,11 +15,17 @@ bool IsNumber(std::string_view text);
 inline bool NumericCheck(std::string_view text) { return IsNumber(text); }
 
 // Leading blanks skipped, then the longest start of the text that is a number; else 0.
-// "12abc" -> 12, "" -> 0, "." -> 0, "1e" -> 1.
+// "12abc" -> 12, "" -> 0, "." -> 0, "1e" -> 1. A number beyond the range of a double ("1e400",
+// "-1e999") raises InputFault; one too small for it reads as 0.
 double LenientNumber(std::string_view text);
 
 // The text must be a number (and finite), or InputFault is raised.
 double StrictNumber(std::string_view text);
+
+// A value held in single precision, rounded to the nearest single as the processor converts it.
+// A value that rounds beyond the largest finite single, an infinity and a value that is not a
+// number raise InputFault; a value too small for a single becomes a denormal or zero.
+float ToSingle(double value);
 
 // Plain text of a double: up to 15 significant digits, no trailing zeros, "0." before a
 // fraction, exponent form where %.15G uses it ("1.5E+20"), zero is "0" never "-0".

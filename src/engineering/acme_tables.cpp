@@ -121,7 +121,7 @@ PlugGaugeWear AcmePlugGaugeWear(AcmeClass cls, double Td2mm) {
 // ---- Stub ACME
 
 StubTolerance StubAcmePitchDiameterTolerance(double tpi, double d) {
-    const float t1 = static_cast<float>(Rounded(0.03 * std::sqrt(1 / tpi), "0.00000"));
+    const float t1 = ToSingle(Rounded(0.03 * std::sqrt(1 / tpi), "0.00000"));
     const double t2 = Rounded(0.006 * std::sqrt(d), "0.00000");
     return {Rounded(static_cast<double>(t1) + t2, "0.0000"), t2};
 }

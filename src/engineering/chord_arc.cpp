@@ -8,7 +8,7 @@ namespace qv::chord_arc {
 
 namespace {
 void CheckSegment(double d, double R) {
-    if (R == 0 || std::abs(d) >= std::abs(R)) throw InputFault("no segment: the chord misses the circle");
+    if (R <= 0 || std::abs(d) >= R) throw InputFault("no segment: the chord misses the circle");
 }
 }  // namespace
 

@@ -2,8 +2,8 @@
 // A circular segment: a circle of radius R cut by a chord at the distance d from the centre (d may
 // be negative: the chord lies beyond the centre and the segment is the larger one). The central
 // angle by the arctangent construction of the arc cosine, the arc from the angle as shown (two
-// decimals), the chord, and the weight of a plate of that outline. A radius of 0 and |d| >= R have
-// no segment (InputFault).
+// decimals), the chord, and the weight of a plate of that outline. A radius of 0 or below, and
+// |d| >= R, have no segment (InputFault).
 namespace qv::chord_arc {
 
 // Central angle in degrees, with 3.1415926 in the degree factor.

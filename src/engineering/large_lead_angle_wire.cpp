@@ -35,7 +35,7 @@ LargeLeadAngleWireSteps LargeLeadAngleWireMethod(double d2, double P, double n, 
     s.S1 = helix(s.rho1);
     s.X1 = s.rho1 * ca + (pi * W * s.rho1 * sa) / s.S1;
     s.Y1 = -(lead * W) / (s.S1 + s.S1);
-    if (y1Precision == WireAxialPrecision::Single) s.Y1 = static_cast<double>(static_cast<float>(s.Y1));
+    if (y1Precision == WireAxialPrecision::Single) s.Y1 = static_cast<double>(ToSingle(s.Y1));
     s.M = W + 2 * std::sqrt(s.X1 * s.X1 + s.Y1 * s.Y1);
     return s;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/number_text.h"
+
 namespace qv::metric {
 
 namespace {
@@ -31,8 +33,8 @@ bool InternalGradeRejects(int grade, double P) {
 }
 
 float InternalFundamentalDeviationG(double P) {
-    float EI = static_cast<float>((15 + 11 * P) / 1000);
-    if (std::optional<double> es = FundamentalDeviationFixed(Position::g, P)) EI = static_cast<float>(-*es);
+    float EI = ToSingle((15 + 11 * P) / 1000);
+    if (std::optional<double> es = FundamentalDeviationFixed(Position::g, P)) EI = ToSingle(-*es);
     return EI;
 }
 

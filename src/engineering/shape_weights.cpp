@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fault.h"
+#include "common/number_text.h"
 
 namespace qv::shapes {
 
@@ -191,7 +192,7 @@ const std::array<SectionSize, 15> ChannelSteelWeightTable{{
     {"20#-200*75", 25.77},  {"22a#-220*77", 24.99}, {"22#-220*79", 28.45},
 }};
 
-float SectionBarsWeight(double n, float L, double m) { return static_cast<float>(n * (L * 0.001 * m)); }
+float SectionBarsWeight(double n, float L, double m) { return ToSingle(n * (L * 0.001 * m)); }
 
 double RingWeightGrams(double p, double D, double d) {
     return p * (D * (std::pow(3.1415, 2) * 0.25) * std::pow(d, 2)) * (1 / 1000.0);
@@ -203,7 +204,7 @@ double ReducedFrustumVolume(float D1f, float D2f, float df, float Hf) {
 }
 
 float FrustumSmallDiameter(float D2, float H, float halfAngle) {
-    return static_cast<float>(D2 - H * std::tan(3.1415 / 180 * halfAngle) * 2);
+    return ToSingle(D2 - H * std::tan(3.1415 / 180 * halfAngle) * 2);
 }
 
 double FrustumWeightMm(double reducedVolume, float p) { return reducedVolume * (p * 3.1415 * (1 / 1000000.0)); }
@@ -212,7 +213,7 @@ double FrustumWeightInch(double reducedVolume, float p) {
 }
 
 float TrapezoidPrismWeight(float a, float b, float h, float t, float p) {
-    return static_cast<float>((static_cast<double>(b) + a) * h / 2 * t * p / 1000000);
+    return ToSingle((static_cast<double>(b) + a) * h / 2 * t * p / 1000000);
 }
 
 float FlatSidedBarWeight(float Df, float Wf, float Tf, float pf, bool inch) {
@@ -225,7 +226,7 @@ float FlatSidedBarWeight(float Df, float Wf, float Tf, float pf, bool inch) {
     double G = S - (W / 2) * h;
     double w = (F - 2 * G) * T * 0.000001 * p;
     if (inch) w = w * 16387.064;
-    return static_cast<float>(w);
+    return ToSingle(w);
 }
 
 // Bar stock of four materials: kg per metre per mm² for bars, g/cm³ for tubes and plate.
@@ -250,8 +251,8 @@ double HexagonBarWeight(double n, double s, double L, StockMaterial material) {
 }
 float TubeWeight(double n, float Df, float df, float Lf, StockMaterial material) {
     const double D = Df, d = df, L = Lf, rho = BarStockCoefficients(material).density;
-    return static_cast<float>(n * ((D / 2) * D / 2 * 3.1415 * rho * L * 0.000001 -
-                                   (d / 2) * d / 2 * 3.1415 * rho * L * 0.000001));
+    return ToSingle(n * ((D / 2) * D / 2 * 3.1415 * rho * L * 0.000001 -
+                         (d / 2) * d / 2 * 3.1415 * rho * L * 0.000001));
 }
 double PlateWeight(double n, double L, double W, double T, StockMaterial material) {
     return n * (L * BarStockCoefficients(material).density * W * T / 1000000);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/number_text.h"
+
 namespace qv::trapezoidal {
 
 float DiameterStepMean(double d) {
@@ -11,7 +13,7 @@ float DiameterStepMean(double d) {
     if (d <= 90) return 63.6396f;
     if (d <= 180) return 127.279f;
     if (d <= 355) return 252.78448f;
-    return static_cast<float>(d);
+    return ToSingle(d);
 }
 
 std::optional<double> StartCountFactor(std::string_view startsText) {

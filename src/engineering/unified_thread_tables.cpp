@@ -52,7 +52,7 @@ float RollingBlankPitchTolerance(double D, double P, double LE) {
     double firstTwo = engagementTerm + sizeTerm;
     double cubeRootP = CubeRoot(P);
     double pitchTerm = 0.015 * R6(cubeRootP * cubeRootP);
-    return static_cast<float>(R6(firstTwo + pitchTerm));
+    return ToSingle(R6(firstTwo + pitchTerm));
 }
 
 double ExternalThreadPitchTolerance(double D, double P, double LE) {
@@ -63,7 +63,7 @@ double ExternalThreadPitchTolerance(double D, double P, double LE) {
 }
 
 double InternalThreadPitchTolerance(double D, double P, double LE) {
-    float t1 = static_cast<float>(R6(0.0015 * R6(CubeRoot(D))));
+    float t1 = ToSingle(R6(0.0015 * R6(CubeRoot(D))));
     double t2 = R6(0.0015 * R6(std::sqrt(LE)));
     double t3 = R6(0.015 * R6(CubeRoot(R6(P * P))));
     return R6(t2 + static_cast<double>(t1) + t3);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fault.h"
+#include "common/number_text.h"
 
 namespace qv::workshop {
 
@@ -27,13 +28,12 @@ double InchFraction(float W, float N, float D) {
 
 InchLimitsMm InchLimits(float Af, float Bf) {
     const double A = Af, B = Bf;
-    auto single = [](double x) { return static_cast<float>(x); };
     InchLimitsMm r{};
-    r.lower = single(A < B ? A * 25.4 : B * 25.4);
-    r.upper = single(A < B ? B * 25.4 : A * 25.4);
-    r.mean = single((A + B) / 2 * 25.4);
-    r.tolerance = single(std::abs(A - B) * 25.4);
-    r.half = single(std::abs(A * 25.4 - (A + B) / 2 * 25.4));
+    r.lower = ToSingle(A < B ? A * 25.4 : B * 25.4);
+    r.upper = ToSingle(A < B ? B * 25.4 : A * 25.4);
+    r.mean = ToSingle((A + B) / 2 * 25.4);
+    r.tolerance = ToSingle(std::abs(A - B) * 25.4);
+    r.half = ToSingle(std::abs(A * 25.4 - (A + B) / 2 * 25.4));
     return r;
 }
 
@@ -46,7 +46,11 @@ double Power(double base, double exponent) {
 double Root(double radicand, double index) {
     if (index == 0) throw InputFault("root of index 0");
     if (radicand < 0) throw InputFault("root of a negative");
-    if (radicand == 0) return 0;
+    if (radicand == 0) {
+        // A negative index divides by the root of 0, as 0 to a negative power does.
+        if (index < 0) throw InputFault("root of 0 with a negative index");
+        return 0;
+    }
     return std::exp(std::log(radicand) / index);
 }
 

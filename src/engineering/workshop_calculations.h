@@ -18,8 +18,8 @@ InchLimitsMm InchLimits(float A, float B);
 
 // base^exponent; a negative base with a fractional exponent and 0 to a negative power are refused.
 double Power(double base, double exponent);
-// The index-th root by exp(ln(radicand) / index); the root of 0 is 0; a negative radicand and an
-// index of 0 are refused.
+// The index-th root by exp(ln(radicand) / index); the root of 0 is 0 for a positive index; a
+// negative radicand, an index of 0 and the root of 0 with a negative index are refused.
 double Root(double radicand, double index);
 
 // Degrees, minutes, seconds to decimal degrees: m / 60 + d + s / 3600.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "common/number_text.h"
+
 namespace qv::worm {
 
 namespace {
@@ -38,21 +40,20 @@ WormDimensions WormDimensionsOf(float d1f, float mf, float z1f, float d0f) {
     const double t = m * z1 / d1;         // tangent of the lead angle
     const double c = std::cos(std::atan(t));  // its cosine
     const double an = std::atan(c * kTan20);  // normal profile angle, radians
-    auto single = [](double x) { return static_cast<float>(x); };
     WormDimensions w{};
-    w.toothDepth = single(m * 2.2);
-    w.normalPitch = single(m * 3.1415 * c);
-    w.normalAngle = single(an / 0.01745);
-    w.overWires = single((1 / std::sin(an) + 1) * d0 + d1 - (1 / (c * kTan20)) * (m * 3.1415 * c / 2));
-    w.normalThickness = single(c * 3.1415 * m / 2);
-    w.chordalHeight = single(m);
-    w.quotient = single(d1 / m);
-    w.tipDiameter = single((m + m) + d1);
-    w.axialPitch = single(m * 3.1415);
-    w.rootDiameter = single(d1 - m * 2.4);
-    w.tipWidth = single(m * 0.843);
-    w.rootWidth = single(m * 0.697);
-    w.axialThickness = single(m * 3.1415 / 2);
+    w.toothDepth = ToSingle(m * 2.2);
+    w.normalPitch = ToSingle(m * 3.1415 * c);
+    w.normalAngle = ToSingle(an / 0.01745);
+    w.overWires = ToSingle((1 / std::sin(an) + 1) * d0 + d1 - (1 / (c * kTan20)) * (m * 3.1415 * c / 2));
+    w.normalThickness = ToSingle(c * 3.1415 * m / 2);
+    w.chordalHeight = ToSingle(m);
+    w.quotient = ToSingle(d1 / m);
+    w.tipDiameter = ToSingle((m + m) + d1);
+    w.axialPitch = ToSingle(m * 3.1415);
+    w.rootDiameter = ToSingle(d1 - m * 2.4);
+    w.tipWidth = ToSingle(m * 0.843);
+    w.rootWidth = ToSingle(m * 0.697);
+    w.axialThickness = ToSingle(m * 3.1415 / 2);
     return w;
 }
 

@@ -1,10 +1,8 @@
 #include "forging/forging_allowance.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
-#include "common/fault.h"
 #include "common/number_text.h"
 #include "engineering/ring_forging_tables.h"
 #include "forms/box_text.h"
@@ -22,14 +20,7 @@ constexpr Rgb kNoteColour{0, 0, 192};
 constexpr Rgb kSeparator{128, 128, 128};
 
 // A dimension as typed, held in single precision; a size beyond single precision has no forging.
-float SingleInput(const TextBox& box) {
-    float value = static_cast<float>(LenientNumber(box.GetText()));
-    if (!std::isfinite(value)) throw InputFault("a dimension beyond single precision");
-    return value;
-}
-
-// A sum or product formed in double from single-precision operands, held in single precision.
-float Single(double value) { return static_cast<float>(value); }
+float SingleInput(const TextBox& box) { return ToSingle(LenientNumber(box.GetText())); }
 
 }  // namespace
 
@@ -133,11 +124,11 @@ void 锻件余量与公差::Command12_Click() {
     float d = SingleInput(txtText57);
 
     // Rings only: 0.2 (D - d) <= H <= D.
-    if (Single(0.2 * (static_cast<double>(D) - static_cast<double>(d))) > H || H > D) {
+    if (ToSingle(0.2 * (static_cast<double>(D) - static_cast<double>(d))) > H || H > D) {
         MsgBox("该产品不适用圆环类，请用孔圆盘或套筒类");
         return;
     }
-    float t = Single(static_cast<double>(D) / 2 - static_cast<double>(d) / 2);
+    float t = ToSingle(static_cast<double>(D) / 2 - static_cast<double>(d) / 2);
     float k1 = forging::RingForgingCoefficient(D, t);
     float k2 = forging::RingToleranceFactor(t);
 
@@ -148,12 +139,12 @@ void 锻件余量与公差::Command12_Click() {
         MsgBox("请输入参数");
         return;
     }
-    Text50.SetText(SingleText(Single(static_cast<double>(D) + row->a)));
-    Text52.SetText(FormatSingle(Single(static_cast<double>(H) + row->x1 * static_cast<double>(k1)), "0"));
-    Text55.SetText(FormatSingle(Single(static_cast<double>(d) - row->x2 * static_cast<double>(k1)), "0"));
+    Text50.SetText(SingleText(ToSingle(static_cast<double>(D) + row->a)));
+    Text52.SetText(FormatSingle(ToSingle(static_cast<double>(H) + row->x1 * static_cast<double>(k1)), "0"));
+    Text55.SetText(FormatSingle(ToSingle(static_cast<double>(d) - row->x2 * static_cast<double>(k1)), "0"));
     Text51.SetText(std::to_string(row->b));
-    Text53.SetText(FormatSingle(Single(row->y1 * static_cast<double>(k2)), "0"));
-    Text56.SetText(FormatSingle(Single(row->y2 * static_cast<double>(k2)), "0"));
+    Text53.SetText(FormatSingle(ToSingle(row->y1 * static_cast<double>(k2)), "0"));
+    Text56.SetText(FormatSingle(ToSingle(row->y2 * static_cast<double>(k2)), "0"));
 
     double rho = Number(Text101);
     Text48.SetText(PlainText(forging::RingWeight(rho, D, d, H)));

@@ -245,8 +245,15 @@ void Control::FireClick() {
 }
 
 void Control::FireChange() {
-    if (change_)
-        window_->RunAction(change_, liveResults_.empty() ? GuardKind::Action : GuardKind::Live, liveResults_);
+    if (!change_) return;
+    // A Change that the user's typing fires is a live action: bad input empties its result boxes,
+    // where it names any, and shows nothing (a box that formats its own text keeps what was
+    // typed). Fired by a write inside an action, a Change without result boxes is a step of that
+    // action, under its guard.
+    if (liveResults_.empty() && window_->InAction())
+        window_->RunAction(change_);
+    else
+        window_->RunAction(change_, GuardKind::Live, liveResults_);
 }
 
 void Control::ResetForLoad() {

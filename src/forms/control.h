@@ -116,8 +116,9 @@ public:
 
     // ---- events (the window runs them through its action guard)
     Control& OnClick(std::function<void()> handler);
-    // A Change handler; where `results` names boxes it is a live action: on bad input it empties
-    // those boxes and shows nothing.
+    // A Change handler. Fired by the user's typing it is a live action: on bad input it empties
+    // the `results` boxes and shows nothing. Fired by a write inside an action, it is a step of
+    // that action where it names no results, a live action of its own where it does.
     Control& OnChange(std::function<void()> handler, std::initializer_list<Control*> results = {});
     Control& OnDblClick(std::function<void()> handler);
 

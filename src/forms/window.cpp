@@ -122,10 +122,14 @@ void Window::RunAction(const std::function<void()>& handler, GuardKind kind,
         for (auto& [name, control] : byName_) before.emplace(control, control->State());
 
     bool failed = false;
+    const int messagesBefore = messagesShown_;
     ++actionDepth_;
     try {
         handler();
-        failed = std::fetestexcept(kBadFloat) != 0;
+        // The second net, for a step that raises no fault of its own (a division by zero or an
+        // overflow whose result is only compared). A refusal that the window has shown itself
+        // ends the action: the guard adds no message of its own to it.
+        failed = std::fetestexcept(kBadFloat) != 0 && messagesShown_ == messagesBefore;
     } catch (const std::exception&) {
         // InputFault from reading or writing a number, or a lookup past a table's end.
         failed = true;
@@ -160,6 +164,7 @@ bool Window::CheckNumbers(std::initializer_list<std::pair<const Control*, const 
 void Window::MsgBox(const std::string& text) { MsgBox(text, messageTitle_); }
 
 void Window::MsgBox(const std::string& text, const std::string& title) {
+    ++messagesShown_;
     if (MessagePort* port = CurrentPorts().messages) {
         KeepFloatFlags keep;
         port->Show(*this, text, title);

@@ -46,6 +46,8 @@ public:
     std::optional<Rgb> BackColor() const { return back_; }
 
     bool Loaded() const { return loaded_; }
+    // True while a handler runs (an action, a live action, or the load action).
+    bool InAction() const { return actionDepth_ > 0; }
     // Controls placed by the design, in design order (reading order, back to front).
     const std::vector<Control*>& Placed() const { return placed_; }
     // A control by designer name, "txtT1" or "Command1(13)"; nullptr when there is none.
@@ -127,6 +129,7 @@ private:
 
     bool loaded_ = false;
     int actionDepth_ = 0;
+    int messagesShown_ = 0;  // every message the window has shown, the guard's among them
     int userDepth_ = 0;
     std::map<std::string, Control*> byName_;
     std::vector<ControlArrayBase*> arrays_;

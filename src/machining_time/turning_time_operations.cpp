@@ -127,7 +127,7 @@ void TurningTimeCalculator::Command13_Click() {
 
 // Centre drilling, while the diameter is typed: the table's pair × 1.3.
 void TurningTimeCalculator::txtT1_Change() {
-    float d = static_cast<float>(LenientNumber(txtT1.GetText()));
+    float d = ToSingle(LenientNumber(txtT1.GetText()));
     CentreDrillTimes times = CentreDrillTimeTable(d, LatheSize());
     txtT2.SetText(PlainText(static_cast<double>(times.plain) * 1.3));
     txtT3.SetText(PlainText(static_cast<double>(times.protectedCone) * 1.3));

@@ -210,19 +210,19 @@ constexpr double kKilogramsPerPound = 0.4535;
 // Inches and millimetres convert in single precision: the result is written with at most 7
 // significant digits, read back and shown with three decimals.
 void ShowSingleWithThreeDecimals(Control& box, double result) {
-    box.SetText(SingleText(static_cast<float>(result)));
+    box.SetText(SingleText(ToSingle(result)));
     box.SetText(FormatText(box.GetText(), "0.000"));
 }
 
 }  // namespace
 
 void frmMain::txtT1_Change() {
-    float inches = static_cast<float>(LenientNumber(txtT1.GetText()));
+    float inches = ToSingle(LenientNumber(txtT1.GetText()));
     ShowSingleWithThreeDecimals(txtT2, static_cast<double>(inches) * 25.4);
 }
 
 void frmMain::txtT3_Change() {
-    float millimetres = static_cast<float>(LenientNumber(txtT3.GetText()));
+    float millimetres = ToSingle(LenientNumber(txtT3.GetText()));
     ShowSingleWithThreeDecimals(txtT4, static_cast<double>(millimetres) / 25.4);
 }
 

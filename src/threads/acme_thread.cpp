@@ -272,7 +272,7 @@ void ACME螺纹::DesignPlugGauges() {
     Box(A4, f, 1080, 780, 615);
     Text(lblPlug[5], f, 945, 1170, "螺纹长度");
     Box(A2, f, 1065, 1425, 540);
-    Text(lblPlug[6], f, 2205, 1020, "小径<");
+    Text(lblPlug[6], f, 2205, 1020, "小径");
     Box(A11, f, 2115, 1260, 765);
     Text(lblPlug[7], f, 585, 1935, "中径");
     Box(A7, f, 1035, 1905, 915);
@@ -290,7 +290,7 @@ void ACME螺纹::DesignPlugGauges() {
     Sign(lblPlug[14], f, 4755, 615, "0");
     Sign(lblPlug[15], f, 4755, 825, "-");
     Box(A13, f, 4890, 780, 615);
-    Text(lblPlug[16], f, 3105, 1020, "小径<");
+    Text(lblPlug[16], f, 3105, 1020, "小径");
     Box(A8, f, 3105, 1260, 615);
     Text(lblPlug[17], f, 3915, 1170, "螺纹长度");
     Box(A6, f, 3990, 1425, 615);
@@ -319,12 +319,12 @@ namespace {
 // The theoretical best wire of a 29° thread while its threads per inch are typed (single
 // precision). A count that reads as 0 (empty, "0", letters) has no wire: the box is emptied.
 void ShowBestWire(const Control& tpiBox, Control& resultBox, std::string_view pattern) {
-    const float n = static_cast<float>(LenientNumber(tpiBox.GetText()));
+    const float n = ToSingle(LenientNumber(tpiBox.GetText()));
     if (n == 0) {
         resultBox.SetText("");
         return;
     }
-    const float wire = static_cast<float>(BestWire(25.4 / static_cast<double>(n), 29, 3.1415));
+    const float wire = ToSingle(BestWire(25.4 / static_cast<double>(n), 29, 3.1415));
     resultBox.SetText(SignedSingleText(wire));
     resultBox.SetText(FormatText(resultBox.GetText(), pattern));
 }

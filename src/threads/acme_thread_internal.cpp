@@ -28,7 +28,9 @@ void ACME螺纹::Command10_Click() {
     const double numerator = LenientNumber(txtw200.GetText());
     const double denominator = txtw300.GetText().empty() ? 1 : LenientNumber(txtw300.GetText());
     const double n = LenientNumber(txtw400.GetText());
-    const float W = static_cast<float>(LenientNumber(txtd02.GetText()));
+    // The wire, held in single precision where the three-wire values use it: a count without
+    // gauges is refused before the wire has any say.
+    const double wire = LenientNumber(txtd02.GetText());
     const AcmeClass cls = Op10.IsChecked() ? AcmeClass::G2 : Op20.IsChecked() ? AcmeClass::G3 : AcmeClass::G4;
 
     // A threads-per-inch count without a plug-gauge tolerance of the class has no gauges (0 and
@@ -71,7 +73,7 @@ void ACME螺纹::Command10_Click() {
 
     // Three-wire values: the GO gauge's lead angle decides the method for both gauges.
     const double Pm = 25.4 / n;
-    const double Wd = static_cast<double>(W);
+    const double Wd = static_cast<double>(ToSingle(wire));
     const double EGo = Number(A7);
     const double ENg = Number(A3);
     const bool large = Option2.IsChecked() &&

@@ -97,7 +97,7 @@ void 英制螺纹::Design() {
 void 英制螺纹::Command1_Click() {
     const double whole = LenientNumber(txtw1.GetText());
     const double numerator = LenientNumber(txtw2.GetText());
-    const float denominator = static_cast<float>(LenientNumber(txtw3.GetText()));
+    const float denominator = ToSingle(LenientNumber(txtw3.GetText()));
     const double n = LenientNumber(txtw4.GetText());
     const double W = LenientNumber(txtw18.GetText());
     if (n == 0) throw InputFault("no pitch without threads per inch");

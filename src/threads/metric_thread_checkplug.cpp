@@ -6,7 +6,6 @@
 // Unlike page 0 this page keeps es, Td2 and the gauge values as numbers of the calculation; only
 // the pitch diameters pass through their boxes (M is taken from the pitch diameter as written).
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -25,11 +24,7 @@ const char* const kNoThread = "螺纹无参数";
 
 // The step mean of d, which enters the tolerance formula in single precision on this page; a
 // diameter beyond the single-precision range has none.
-float SingleStepMean(double d) {
-    double Dm = metric::DiameterStepMean(d);
-    if (std::fabs(Dm) > std::numeric_limits<float>::max()) throw InputFault("the diameter is out of range");
-    return static_cast<float>(Dm);
-}
+float SingleStepMean(double d) { return ToSingle(metric::DiameterStepMean(d)); }
 
 }  // namespace
 

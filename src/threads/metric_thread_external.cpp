@@ -60,7 +60,7 @@ void 米制普通螺纹::Command3_Click() {
         gauge.ZR = band->ZR;
         gauge.WGO = band->WGO;
         gauge.WNG = band->WNG;
-        gauge.TPL = static_cast<float>(band->TPL);
+        gauge.TPL = ToSingle(band->TPL);
     }
 
     // Reduction of the NOT-GO ring's minimum major diameter, 0 where the table has none.

@@ -30,7 +30,7 @@ double Rounded(double x, std::string_view pattern) { return StrictNumber(Format(
 // estimated with the formula alone where the standard has no rows (above 355).
 float RollingDiameterStepMean(double d) {
     if (d > 180) return 252.784f;
-    return static_cast<float>(metric::DiameterStepMean(d));
+    return ToSingle(metric::DiameterStepMean(d));
 }
 
 }  // namespace

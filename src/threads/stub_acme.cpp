@@ -325,12 +325,12 @@ void STUB::Form_Load() { txtd01.SetText("0.118"); }
 // precision, three decimals). A count that reads as 0 (empty, "0", letters) has no wire: the box
 // is emptied.
 void STUB::txtT1_Change() {
-    const float T = static_cast<float>(LenientNumber(txtT1.GetText()));
+    const float T = ToSingle(LenientNumber(txtT1.GetText()));
     if (T == 0) {
         txtT2.SetText("");
         return;
     }
-    const float W = static_cast<float>(BestWire(25.4 / static_cast<double>(T), 29, 3.1415));
+    const float W = ToSingle(BestWire(25.4 / static_cast<double>(T), 29, 3.1415));
     txtT2.SetText(SingleText(W));
     Reformat(txtT2, "0.000");
 }

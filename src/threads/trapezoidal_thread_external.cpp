@@ -57,12 +57,12 @@ void 米制梯形螺纹::Command2_Click() {
     double minorLower = B * trapezoidal::ExternalMinorFactor(c);
     if (c != ExternalClass::h7) minorLower = minorLower + Number(t7);
     t34.SetText(PlainText(minorLower));
-    float Td2 = static_cast<float>(T);
+    float Td2 = ToSingle(T);
     if (const trapezoidal::PitchToleranceRow* row = trapezoidal::PitchToleranceRowFor(Number(t1), Number(t2))) {
         bool grade7 = c == ExternalClass::h7 || c == ExternalClass::e7;
         T = grade7 ? row->grade7 : row->grade8;
         t34.SetText(PlainText(row->minorLower[static_cast<int>(c)]));
-        Td2 = static_cast<float>(T * *k);
+        Td2 = ToSingle(T * *k);
     }
     // Ring-gauge tolerances by the band of Td2; outside every band they count as 0.
     trapezoidal::RingGaugeTolerances ring{0, 0, 0, 0};

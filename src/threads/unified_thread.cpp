@@ -52,13 +52,13 @@ namespace {
 // best-wire boxes hold it: n read as a single, the half angle turned into radians with π 3.1415.
 // A count that reads as 0 has no wire: the box is emptied.
 void ShowBestWire(const Control& countBox, Control& resultBox) {
-    float n = static_cast<float>(LenientNumber(countBox.GetText()));
+    float n = ToSingle(LenientNumber(countBox.GetText()));
     if (n == 0) {
         resultBox.SetText("");
         return;
     }
     double c = std::cos(60.0 / 2 * 3.1415 / 180);
-    float wire = static_cast<float>(25.4 / static_cast<double>(n) / (c + c));
+    float wire = ToSingle(25.4 / static_cast<double>(n) / (c + c));
     resultBox.SetText(SingleText(wire));
 }
 

@@ -149,7 +149,7 @@ void 美制统一螺纹::Command8_Click() {
         MsgBox(kNoThread);
         return;
     }
-    t.TR = static_cast<float>(*TR);
+    t.TR = ToSingle(*TR);
     t.Ogo = offsets->go;
     t.Ong = offsets->notGo;
     t.Tmaj = Tmaj.value_or(0);
@@ -189,7 +189,7 @@ void 美制统一螺纹::WriteCheckPlugs(const CheckPlugThread& t, unified::Exte
     const double TR2 = static_cast<double>(t.TR + t.TR);
 
     // Largest pitch diameter of the thread, inch (single precision) and mm.
-    const float d2maxSingle = static_cast<float>(R4(D - R6(0.64951905 * t.P) - allow));
+    const float d2maxSingle = ToSingle(R4(D - R6(0.64951905 * t.P) - allow));
     const double d2max = static_cast<double>(d2maxSingle);
     const double d2mm = R4(25.4 * d2max);
 

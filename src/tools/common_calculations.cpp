@@ -138,9 +138,9 @@ void 常用计算::DesignSizePage() {
 
 // Inch fraction: millimetres to three decimals, decimal inches to four.
 void 常用计算::Command1000_Click() {
-    float W = static_cast<float>(LenientNumber(txtText1000.GetText()));
-    float N = static_cast<float>(LenientNumber(txttext3000.GetText()));
-    float D = static_cast<float>(LenientNumber(txttext4000.GetText()));
+    float W = ToSingle(LenientNumber(txtText1000.GetText()));
+    float N = ToSingle(LenientNumber(txttext3000.GetText()));
+    float D = ToSingle(LenientNumber(txttext4000.GetText()));
     double inch = InchFraction(W, N, D);
     double mm = 25.4 * inch;
     txtText2000.SetText(SignedNumberText(StrictNumber(Format(mm, "0.000"))));
@@ -149,8 +149,8 @@ void 常用计算::Command1000_Click() {
 
 // Inch limits: lower limit +tolerance, mean ±half, upper limit −tolerance.
 void 常用计算::Command4_Click() {
-    float A = static_cast<float>(LenientNumber(txtzul1.GetText()));
-    float B = static_cast<float>(LenientNumber(txtzul2.GetText()));
+    float A = ToSingle(LenientNumber(txtzul1.GetText()));
+    float B = ToSingle(LenientNumber(txtzul2.GetText()));
     InchLimitsMm mm = InchLimits(A, B);
     txtzul3.SetText(SignedSingleText(mm.lower));
     txtzul4.SetText(SignedSingleText(mm.mean));

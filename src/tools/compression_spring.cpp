@@ -23,7 +23,7 @@ Control& OnSketch(Control& control, Control& sketch, int left, int top, int widt
     return Place(control, sketch, left - kSketchLeft, top - kSketchTop, width, height);
 }
 
-float SingleOf(const Control& box) { return static_cast<float>(LenientNumber(box.GetText())); }
+float SingleOf(const Control& box) { return ToSingle(LenientNumber(box.GetText())); }
 
 }  // namespace
 

@@ -75,9 +75,9 @@ void 阿基米德蜗杆::Design() {
 // "计算"
 void 阿基米德蜗杆::Command2_Click() {
     if (!CheckNumbers({{&txtdf, "请输入参数"}, {&txtmc, "请输入参数"}, {&txtz1, "请输入参数"}})) return;
-    float d1 = static_cast<float>(LenientNumber(txtdf.GetText()));
-    float m = static_cast<float>(LenientNumber(txtmc.GetText()));
-    float z1 = static_cast<float>(LenientNumber(txtz1.GetText()));
+    float d1 = ToSingle(LenientNumber(txtdf.GetText()));
+    float m = ToSingle(LenientNumber(txtmc.GetText()));
+    float z1 = ToSingle(LenientNumber(txtz1.GetText()));
     // A worm of no diameter or no module has no lead angle.
     if (d1 == 0 || m == 0) throw InputFault("pitch diameter and module must not be 0");
 

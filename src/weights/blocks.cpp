@@ -80,7 +80,7 @@ void 矩形类重量计算::Design() {
 void 矩形类重量计算::Commandw60_Click() {
     double D1 = LenientNumber(txtText1.GetText());
     double D2 = LenientNumber(txtText2.GetText());
-    float n = static_cast<float>(LenientNumber(txtText5.GetText()));
+    float n = ToSingle(LenientNumber(txtText5.GetText()));
     double A = LenientNumber(txtw60.GetText());
     double B = LenientNumber(txtw61.GetText());
     double T = LenientNumber(txtw62.GetText());
@@ -101,8 +101,8 @@ void 矩形类重量计算::Command1_Click() {
     double Dv = LenientNumber(txtText29.GetText());
     double Dh = LenientNumber(txtText30.GetText());
     double w = BlockCrossWeight(A, B, T, Dv, Dh, n, rho);
-    if (Option2.IsChecked()) txtText24.SetText(SingleText(static_cast<float>(w)));
-    if (Option1.IsChecked()) txtText24.SetText(SingleText(static_cast<float>(w * kCubicInchFactor)));
+    if (Option2.IsChecked()) txtText24.SetText(SingleText(ToSingle(w)));
+    if (Option1.IsChecked()) txtText24.SetText(SingleText(ToSingle(w * kCubicInchFactor)));
     Reformat(txtText24, "0.000");
 }
 

@@ -14,7 +14,7 @@ const FontSpec kFont{kSongTi, 9};
 constexpr int kFrameWidth = 4740, kFrameHeight = 4500;
 
 // A box read leniently and held in single precision.
-double SingleBox(const Control& box) { return static_cast<float>(LenientNumber(box.GetText())); }
+double SingleBox(const Control& box) { return ToSingle(LenientNumber(box.GetText())); }
 
 }  // namespace
 
@@ -145,8 +145,8 @@ void 凸台类重量计算::Commandwg0_Click() {
     double L = SingleBox(txtwg07), L1 = SingleBox(txtwg01), D1 = SingleBox(txtwg02), D2 = SingleBox(txtwg05);
     double d = SingleBox(txtwg04), rho = SingleBox(txtwg03);
     double S = BossThroughBore(L, L1, D1, D2, d, Number(Text25), Number(Text24), rho);
-    if (Option26.IsChecked()) txtwg08.SetText(SingleText(static_cast<float>(S * 1E-06)));
-    if (Option25.IsChecked()) txtwg08.SetText(SingleText(static_cast<float>(S * 1E-06 * 25.4 * 25.4 * 25.4)));
+    if (Option26.IsChecked()) txtwg08.SetText(SingleText(ToSingle(S * 1E-06)));
+    if (Option25.IsChecked()) txtwg08.SetText(SingleText(ToSingle(S * 1E-06 * 25.4 * 25.4 * 25.4)));
     Reformat(txtwg08, "0.000");
 }
 
@@ -155,9 +155,9 @@ void 凸台类重量计算::Commandwg22_Click() {
     double L = SingleBox(txtwg7), L1 = SingleBox(txtwg1), D1 = SingleBox(txtwg2), D2 = SingleBox(txtwg5);
     double dc = SingleBox(txtwg3), c = SingleBox(txtwg6), d = SingleBox(txtwg4), rho = SingleBox(txtwg9);
     double A = BossCounterbored(L, L1, D1, D2, dc, c, d, rho);
-    if (Option21.IsChecked()) txtwg8.SetText(SingleText(static_cast<float>(Number(Text11) * (A * 1E-06))));
+    if (Option21.IsChecked()) txtwg8.SetText(SingleText(ToSingle(Number(Text11) * (A * 1E-06))));
     if (Option22.IsChecked())
-        txtwg8.SetText(SingleText(static_cast<float>(Number(Text11) * (A * 1E-06 * 25.4 * 25.4 * 25.4))));
+        txtwg8.SetText(SingleText(ToSingle(Number(Text11) * (A * 1E-06 * 25.4 * 25.4 * 25.4))));
     Reformat(txtwg8, "0.000");
 }
 
@@ -176,8 +176,8 @@ void 凸台类重量计算::Command9_Click() {
     double D2 = SingleBox(txtt62), D3 = SingleBox(txtt65), dc = SingleBox(txtt61), c = SingleBox(txtt66);
     double d = SingleBox(txtt64), rho = SingleBox(txtt70);
     double V = CollaredBossVolume(L, L1, L2, D1, D2, D3, dc, c, d, Number(Text32), Number(Text33));
-    if (Op303.IsChecked()) txtt71.SetText(SingleText(static_cast<float>(7.85375E-07 * rho * V)));
-    if (Op304.IsChecked()) txtt71.SetText(SingleText(static_cast<float>(7.85375E-07 * rho * V * 25.4 * 25.4 * 25.4)));
+    if (Op303.IsChecked()) txtt71.SetText(SingleText(ToSingle(7.85375E-07 * rho * V)));
+    if (Op304.IsChecked()) txtt71.SetText(SingleText(ToSingle(7.85375E-07 * rho * V * 25.4 * 25.4 * 25.4)));
     Reformat(txtt71, "0.000");
 }
 

@@ -13,7 +13,7 @@ const FontSpec kFont{kSongTi, 9};
 constexpr int kFrameWidth = 4740, kFrameHeight = 4500;
 
 // A box read leniently and held in single precision.
-double SingleBox(const Control& box) { return static_cast<float>(LenientNumber(box.GetText())); }
+double SingleBox(const Control& box) { return ToSingle(LenientNumber(box.GetText())); }
 double DoubleBox(const Control& box) { return LenientNumber(box.GetText()); }
 
 }  // namespace
@@ -141,8 +141,8 @@ void 罩类重量计算::CommandM_Click() {
     double d2 = SingleBox(txtt32), rho = SingleBox(txtt34);
     double V = CoverVolume(L, D, d1, h, d2);
     double w = V * (rho * 3.1415 * 0.25) * 1E-06;
-    if (Op202.IsChecked()) txtt37.SetText(SingleText(static_cast<float>(w)));
-    if (Op203.IsChecked()) txtt37.SetText(SingleText(static_cast<float>(w * kCubicInchFactor)));
+    if (Op202.IsChecked()) txtt37.SetText(SingleText(ToSingle(w)));
+    if (Op203.IsChecked()) txtt37.SetText(SingleText(ToSingle(w * kCubicInchFactor)));
     Reformat(txtt37, "0.000");
 }
 
@@ -163,8 +163,8 @@ void 罩类重量计算::Commandi_Click() {
     double d3 = SingleBox(txtI3), l3 = SingleBox(txtI6), d2 = SingleBox(txtI2), rho = DoubleBox(txtI01);
     double V = CounterboredSleeveVolume(D, L, d1, l1, d3, l3, d2);
     // From inches π and the cubic inch are one constant, 3.1415 × 16387.064.
-    if (OptionI.IsChecked()) txtII1.SetText(SingleText(static_cast<float>(3.1415 * rho * 1E-06 * V)));
-    if (OptionII.IsChecked()) txtII1.SetText(SingleText(static_cast<float>(51479.961556 * rho * 1E-06 * V)));
+    if (OptionI.IsChecked()) txtII1.SetText(SingleText(ToSingle(3.1415 * rho * 1E-06 * V)));
+    if (OptionII.IsChecked()) txtII1.SetText(SingleText(ToSingle(51479.961556 * rho * 1E-06 * V)));
     Reformat(txtII1, "0.000");
 }
 

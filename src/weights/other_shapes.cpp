@@ -22,7 +22,7 @@ using place9::Place;
 constexpr double kPoints = 9;
 constexpr int kBoxHeight = 285;
 
-float Single(const Control& box) { return static_cast<float>(LenientNumber(box.GetText())); }
+float Single(const Control& box) { return ToSingle(LenientNumber(box.GetText())); }
 
 }  // namespace
 

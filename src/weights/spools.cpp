@@ -14,7 +14,7 @@ const FontSpec kFont{kSongTi, 9};
 constexpr int kFrameWidth = 7320, kFrameHeight = 4860, kRight = 5160;
 
 // A box read leniently and held in single precision.
-double SingleBox(const Control& box) { return static_cast<float>(LenientNumber(box.GetText())); }
+double SingleBox(const Control& box) { return ToSingle(LenientNumber(box.GetText())); }
 
 }  // namespace
 
@@ -167,8 +167,8 @@ void 升高短节重量计算::Commandwg2_Click() {
     double N = SingleBox(txtwg15), B = SingleBox(txtwg16), L = SingleBox(txtwg17), G = SingleBox(txtwg19);
     double S = SpoolWithHolesWeight(a, b, A, d, N, B, L, G, Number(Text17), Number(Text18), Number(Text13), Number(Text16));
     double n = Number(Text12);
-    if (Option23.IsChecked()) txtwg18.SetText(SingleText(static_cast<float>(n * 1E-06 * S)));
-    if (Option24.IsChecked()) txtwg18.SetText(SingleText(static_cast<float>(n * 1E-06 * S * kCubicInchFactor)));
+    if (Option23.IsChecked()) txtwg18.SetText(SingleText(ToSingle(n * 1E-06 * S)));
+    if (Option24.IsChecked()) txtwg18.SetText(SingleText(ToSingle(n * 1E-06 * S * kCubicInchFactor)));
     Reformat(txtwg18, "0.000");
 }
 
@@ -179,8 +179,8 @@ void 升高短节重量计算::Commandd_Click() {
     double L = SingleBox(txtt19), G = SingleBox(txtt20);
     double V = HubbedSpoolVolume(A, H, N, d, B, a, h, b, L, Number(Text2), Number(Text1), Number(Text23), Number(Text5));
     double w = V * (G * 3.1415 * 0.25) * 1E-06;
-    if (Op107.IsChecked()) txtt21.SetText(SingleText(static_cast<float>(w)));
-    if (Op108.IsChecked()) txtt21.SetText(SingleText(static_cast<float>(w * kCubicInchFactor)));
+    if (Op107.IsChecked()) txtt21.SetText(SingleText(ToSingle(w)));
+    if (Op108.IsChecked()) txtt21.SetText(SingleText(ToSingle(w * kCubicInchFactor)));
     Reformat(txtt21, "0.000");
 }
 

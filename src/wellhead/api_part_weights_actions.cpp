@@ -1,10 +1,7 @@
 // The nine calculators of the part weights window: each reads its own boxes, computes with the
 // body formulas of engineering/wellhead_bodies.h and writes its own result box.
-#include <cfloat>
-#include <cmath>
 #include <initializer_list>
 
-#include "common/fault.h"
 #include "common/number_text.h"
 #include "engineering/wellhead_bodies.h"
 #include "forms/box_text.h"
@@ -14,14 +11,8 @@ namespace qv {
 
 namespace {
 
-// A value held in single precision; one beyond its range is an overflow.
-float Single(double value) {
-    if (!(std::fabs(value) <= FLT_MAX)) throw InputFault("beyond single precision");
-    return static_cast<float>(value);
-}
-
-// A box read as the lenient calculators read it: never fails, held in single precision.
-double LenientSingle(const Control& box) { return Single(LenientNumber(box.GetText())); }
+// A box read as the lenient calculators read it, held in single precision.
+double LenientSingle(const Control& box) { return ToSingle(LenientNumber(box.GetText())); }
 
 void Empty(std::initializer_list<Control*> boxes) {
     for (Control* box : boxes) box->SetText("");
@@ -62,7 +53,7 @@ void API产品类重量计算I::Commandw80_Click() {
     double W = 0;
     if (Option31.IsChecked()) W = tubingHead();
     if (Option3.IsChecked()) W = tubingHead() * kCubicInchFactor;
-    txtw82.SetText(SingleText(Single(W)));
+    txtw82.SetText(SingleText(ToSingle(W)));
     Reformat(txtw82, "0.000");
 }
 
@@ -80,8 +71,8 @@ void API产品类重量计算I::CommandA_Click() {
                             LenientSingle(txtt5), LenientSingle(txtt6), LenientSingle(txtt7));
     double rho = LenientSingle(txtt8);
     float W = 0;
-    if (Op105.IsChecked()) W = Single(HangerWeight(V, rho, false));
-    if (Op106.IsChecked()) W = Single(HangerWeight(V, rho, true));
+    if (Op105.IsChecked()) W = ToSingle(HangerWeight(V, rho, false));
+    if (Op106.IsChecked()) W = ToSingle(HangerWeight(V, rho, true));
     txtT9.SetText(SingleText(W));
     Reformat(txtT9, "0.000");
 }
@@ -201,7 +192,7 @@ void API产品类重量计算I::Command101_Click() {
     d.P13 = LenientSingle(txtP13);
     d.p14 = LenientSingle(txtp14);
     d.rho = LenientSingle(txtP01);
-    txtPP1.SetText(SingleText(Single(ChokeWeight(d))));
+    txtPP1.SetText(SingleText(ToSingle(ChokeWeight(d))));
     Reformat(txtPP1, "0.000");
 }
 

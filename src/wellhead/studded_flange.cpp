@@ -1,9 +1,7 @@
 #include "wellhead/studded_flange.h"
 
-#include <cmath>
 #include <initializer_list>
 
-#include "common/fault.h"
 #include "common/number_text.h"
 #include "engineering/api_flange.h"
 #include "engineering/flange_bodies.h"
@@ -19,14 +17,6 @@ constexpr int kImageLeft = 110, kImageTop = 240;
 
 Control& At(Control& c, Control& frame, int left, int top, int width, int height) {
     return c.In(frame).At(left, top, width, height).Font(kFont);
-}
-
-// A flange diameter as the single-precision value it is kept in; one beyond that range has no
-// meaningful weight.
-float Single(double value) {
-    float f = static_cast<float>(value);
-    if (!std::isfinite(f)) throw InputFault("a flange diameter beyond single precision");
-    return f;
 }
 
 struct Connection {
@@ -45,7 +35,7 @@ void Fill(WrittenTexts& written, const Connection& row, float& diameter,
           std::initializer_list<Control*> boxes) {
     Control* const* b = boxes.begin();
     written.Write(*b[0], PlainText(row.studs->holeDepth));
-    diameter = Single(row.flange->outsideDiameter);
+    diameter = ToSingle(row.flange->outsideDiameter);
     written.Write(*b[1], PlainText(row.flange->thickness));
     written.Write(*b[2], PlainText(row.flange->hubDiameter));
     written.Write(*b[3], PlainText(row.flange->bore));
@@ -162,8 +152,8 @@ void 栽丝法兰重量计算::Command2_Click() {
     }
 
     WrittenTexts written = written_;
-    float topDiameter = Single(LenientNumber(txtT3.GetText()));
-    float bottomDiameter = Single(LenientNumber(txtT9.GetText()));
+    float topDiameter = ToSingle(LenientNumber(txtT3.GetText()));
+    float bottomDiameter = ToSingle(LenientNumber(txtT9.GetText()));
     if (topRow.flange) Fill(written, topRow, topDiameter, {&Text2, &T4, &T11, &T10, &T14, &T15, &Text11});
     if (bottomRow.flange) Fill(written, bottomRow, bottomDiameter, {&Text3, &T6, &T8, &T7, &T19, &T20, &Text12});
     float D = topDiameter > bottomDiameter ? topDiameter : bottomDiameter;

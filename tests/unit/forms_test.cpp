@@ -26,7 +26,8 @@ public:
     Frame Frame1{this, "Frame1"};
     TextBox txtA{this, "txtA"}, txtB{this, "txtB"}, txtOut{this, "txtOut"};
     TextBox txtLive{this, "txtLive"}, txtLiveOut{this, "txtLiveOut"};
-    CommandButton cmdCalc{this, "cmdCalc"};
+    TextBox txtSelf{this, "txtSelf"};
+    CommandButton cmdCalc{this, "cmdCalc"}, cmdFill{this, "cmdFill"}, cmdOverflow{this, "cmdOverflow"};
     OptionButton Option1{this, "Option1"}, Option2{this, "Option2"}, Option3{this, "Option3"};
     ListBox List1{this, "List1"};
     ComboBox Combo1{this, "Combo1"};
@@ -36,6 +37,7 @@ public:
     int changes = 0;
     int listClicks = 0;
     int lastIndex = -1;
+    bool refuse = false;  // whether cmdOverflow refuses with a message of its own
 
 protected:
     void Design() override {
@@ -53,8 +55,25 @@ protected:
             if (a < 0) MsgBox("请输入参数");
             txtOut.SetText(PlainText(std::sqrt(a) / b));
         });
+        // An overflow that raises no fault, only the processor's flag, then maybe the window's refusal.
+        cmdOverflow.At(0, 0, 100, 100).OnClick([this] {
+            volatile double big = 1e308;
+            volatile double product = big * 10;
+            (void)product;
+            if (refuse) {
+                MsgBox("螺纹无参数");
+                return;
+            }
+            txtOut.SetText("computed");
+        });
         txtLive.OnChange([this] { txtLiveOut.SetText(Format(StrictNumber(txtLive.GetText()) * 2, "0.0")); }, {&txtLiveOut});
         txtA.OnChange([this] { ++changes; });
+        // A box that formats its own text, and a button that writes into it.
+        txtSelf.At(0, 0, 100, 100).OnChange([this] { txtSelf.SetText(FormatText(txtSelf.GetText(), "0.00")); });
+        cmdFill.At(0, 0, 100, 100).OnClick([this] {
+            txtOut.SetText("filled");
+            txtSelf.SetText(txtA.GetText());
+        });
         Option1.At(0, 0, 100, 100).Checked();
         Option2.At(0, 0, 100, 100);
         Option3.In(Frame1).At(0, 0, 100, 100).Checked();
@@ -131,6 +150,37 @@ TEST_F(FormsTest, LiveActionEmptiesItsResultsSilently) {
     probe->txtLive.UserType("1e308");
     EXPECT_EQ(probe->txtLiveOut.GetText(), "");
     EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(FormsTest, WindowsOwnRefusalEndsTheActionWithoutTheGuardsMessage) {
+    probe->cmdOverflow.UserClick();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"输入参数无效，无法计算"});
+    EXPECT_EQ(probe->txtOut.GetText(), "old");
+
+    messages.texts.clear();
+    probe->refuse = true;
+    probe->cmdOverflow.UserClick();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"螺纹无参数"});
+    EXPECT_EQ(probe->txtOut.GetText(), "old");
+}
+
+// A Change without result boxes is live when the user's typing fires it, and a step of the action
+// when an action's write fires it.
+TEST_F(FormsTest, SelfFormattingBoxKeepsTypedTextSilentlyButFailsAnAction) {
+    probe->txtSelf.UserType("1.234");
+    EXPECT_EQ(probe->txtSelf.GetText(), "1.23");
+    for (const char* typed : {"1e400", "-1e999", "abc"}) {
+        probe->txtSelf.UserType(typed);
+        EXPECT_EQ(probe->txtSelf.GetText(), typed);
+    }
+    EXPECT_TRUE(messages.texts.empty());
+
+    probe->txtSelf.UserType("1.234");
+    probe->txtA.UserType("1e400");
+    probe->cmdFill.UserClick();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"输入参数无效，无法计算"});
+    EXPECT_EQ(probe->txtSelf.GetText(), "1.23");
+    EXPECT_EQ(probe->txtOut.GetText(), "old");
 }
 
 TEST_F(FormsTest, ChangeFiresOnlyOnRealChanges) {

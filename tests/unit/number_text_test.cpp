@@ -14,6 +14,7 @@ namespace qv {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // An inch difference turned into millimetres whose 15-digit text lies just below a half.
@@ -51,10 +52,18 @@ TEST(NumberRule, LenientNumberReadsTheLongestNumberAtTheStart) {
         {"1e", 1},       {"1e+", 1},       {"1.2.3", 1.2},    {"1,000", 1},
         {"0x10", 0},     {"inf", 0},       {"nan", 0},        {"abc", 0},
         {"-", 0},        {"-.5", -0.5},    {"5.", 5},         {"  7  ", 7},
-        {"2.5E-2mm", 0.025}, {"1e-999", 0}, {"1e999", kInf}, {"-1e999", -kInf},
+        {"2.5E-2mm", 0.025}, {"1e-999", 0}, {"1e308", 1e308}, {"-1.7976931348623157e308", -kMax},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LenientNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberRule, LenientNumberRefusesANumberBeyondADouble) {
+    const std::string fourHundredDigits(400, '9');
+    for (const std::string& text : {std::string("1e400"), std::string("-1e999"), std::string(" 1E400mm"),
+                                    std::string("1.8e308"), fourHundredDigits, "-" + fourHundredDigits + ".5"}) {
+        EXPECT_THROW(LenientNumber(text), InputFault) << '"' << text << '"';
     }
 }
 
@@ -66,6 +75,44 @@ TEST(NumberRule, StrictNumberReadsOnlyAFiniteNumber) {
     for (const char* text : {"", " ", ".", "-", "abc", "12abc", "1e", "1,000", "0x10", "inf", "nan",
                              "1e999", "-1e999"}) {
         EXPECT_THROW(StrictNumber(text), InputFault) << '"' << text << '"';
+    }
+}
+
+// Holding a value in single precision: whatever the processor's conversion rounds to a finite
+// single passes unchanged; whatever it would round beyond the largest single faults.
+TEST(ToSingle, FaultsExactlyWhereTheConversionOverflows) {
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    const double halfway = 0x1.ffffffp127;  // between the largest single and 2^128
+    const double belowHalfway = std::nextafter(halfway, 0.0);
+    // The boundary is the processor's own: just below rounds to the largest single, at it overflows.
+    volatile double probe = belowHalfway;
+    EXPECT_EQ(static_cast<float>(probe), kFloatMax);
+    probe = halfway;
+    EXPECT_TRUE(std::isinf(static_cast<float>(probe)));
+
+    struct Case {
+        double value;
+        float single;
+    };
+    const Case passes[] = {
+        {static_cast<double>(kFloatMax), kFloatMax},
+        {belowHalfway, kFloatMax},
+        {-belowHalfway, -kFloatMax},
+        {0.1, 0.1f},
+        {1e38, 1e38f},
+        {static_cast<double>(std::numeric_limits<float>::denorm_min()), std::numeric_limits<float>::denorm_min()},
+        {static_cast<double>(std::numeric_limits<float>::min()) / 4, std::numeric_limits<float>::min() / 4},
+        {1e-50, 0.0f},
+        {0.0, 0.0f},
+    };
+    for (const Case& c : passes) {
+        EXPECT_EQ(ToSingle(c.value), c.single) << c.value;
+    }
+    EXPECT_TRUE(std::signbit(ToSingle(-0.0)));
+
+    for (double bad : {halfway, -halfway, 0x1p128, 1e39, -1e308, std::numeric_limits<double>::max(), kInf, -kInf,
+                       kNaN}) {
+        EXPECT_THROW(ToSingle(bad), InputFault) << bad;
     }
 }
 
