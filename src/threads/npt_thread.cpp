@@ -15,6 +15,8 @@ namespace {
 
 const Rgb kDarkRed{192, 0, 0};
 const Rgb kRed{255, 0, 0};
+// Right edge of the labels of L2 and L4 on the external-thread page (tab twips).
+constexpr int kLengthLabelsRight = 3305;
 
 std::vector<std::string> SizeItems() { return {npt::NptSizeList.begin(), npt::NptSizeList.end()}; }
 
@@ -98,11 +100,12 @@ void 美制一般密封管螺纹::DesignExternalPage() {
     BoxOn(D4, SSTab1, 1, 1110, 5340, 795);
     TextOn(NextLabel(), SSTab1, 1, 4320, 6690, "基准距离");
     BoxOn(l12, SSTab1, 1, 4320, 6960, 795);
-    NoteOn(NextLabel(), SSTab1, 1, 1500, 7290, 2100, 450, "有效螺纹=基准距离+装配余量+基准平面偏差")
+    // The length labels end left of the vanish point's extension line of the drawing.
+    NoteOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - 2100, 7290, 2100, 450, "有效螺纹=基准距离+装配余量+基准平面偏差")
         .Alignment(Align::Right);
     BoxOn(NN16, SSTab1, 1, 3660, 7350, 795);
     TextOn(NextLabel(), SSTab1, 1, 4500, 7380, "+0.5");
-    TextOn(NextLabel(), SSTab1, 1, 3720 - PipeCaptionWidth("有效螺纹+螺尾"), 7770, "有效螺纹+螺尾");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("有效螺纹+螺尾"), 7770, "有效螺纹+螺尾");
     BoxOn(L4, SSTab1, 1, 3720, 7740, 795);
     TextOn(NextLabel(), SSTab1, 1, 4560, 7770, "+0.5");
     TextOn(NextLabel(), SSTab1, 1, 990, 8370, "举例1：12\"NPT有效螺纹=34.544 + 6.35 + 3.175。螺尾=3.47*3.175")

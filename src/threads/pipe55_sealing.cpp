@@ -11,6 +11,12 @@ namespace qv {
 
 using namespace pipe_layout;
 
+namespace {
+// Right edge of the labels of L1, L2 and L4 on the external-thread page (tab twips): left of the
+// vanish point's extension line, so that no line of the drawing runs through them.
+constexpr int kLengthLabelsRight = 3245;
+}  // namespace
+
 void 英制密封管螺纹::Design() {
     label_ = 0;
     line_ = 0;
@@ -70,15 +76,15 @@ void 英制密封管螺纹::DesignExternalPage() {
     BoxOn(U2, SSTab1, 1, 6240, 3450, 795);
     TextOn(NextLabel(), SSTab1, 1, 7065, 3480, "±");
     BoxOn(Text3, SSTab1, 1, 7260, 3450, 675);
-    TextOn(NextLabel(), SSTab1, 1, 4140 - PipeCaptionWidth("外螺纹端面至基面"), 5280, "外螺纹端面至基面");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("外螺纹端面至基面"), 5280, "外螺纹端面至基面");
     BoxOn(R7, SSTab1, 1, 4140, 5250, 675);
     TextOn(NextLabel(), SSTab1, 1, 4845, 5250, "±");
     BoxOn(Text10, SSTab1, 1, 5040, 5220, 525);
-    TextOn(NextLabel(), SSTab1, 1, 3630 - PipeCaptionWidth("外螺纹有效螺纹长度"), 5670, "外螺纹有效螺纹长度");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("外螺纹有效螺纹长度"), 5670, "外螺纹有效螺纹长度");
     BoxOn(R12, SSTab1, 1, 3630, 5640, 675);
     TextOn(NextLabel(), SSTab1, 1, 4335, 5670, "±");
     BoxOn(Text11, SSTab1, 1, 4530, 5640, 525);
-    TextOn(NextLabel(), SSTab1, 1, 3660 - PipeCaptionWidth("外螺纹端面至螺纹消失点长度"), 6060, "外螺纹端面至螺纹消失点长度");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("外螺纹端面至螺纹消失点长度"), 6060, "外螺纹端面至螺纹消失点长度");
     BoxOn(L4, SSTab1, 1, 3660, 6030, 795);
     Command40.In(SSTab1, 1).At(6120, 5910, 585, 315).Caption("打印").FontSize(kPoints);
 }

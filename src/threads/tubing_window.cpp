@@ -202,24 +202,28 @@ void TubingThreadWindow::DesignPinPage() {
     box(Text7, 5550, 6330, 795);
     TextOn(NextLabel(), SSTab1, 2, 1140, 6210, "外螺纹大端直径").Fore(colors::Blue);
     box(ADD4, 1140, 6450, 795);
+    // The length labels end left of the vanish point's extension line, so that no line of the
+    // drawing runs through them; the EU window names L1 twice, one name above the other.
+    constexpr int lengthLabelsRight = 3560;
     if (layout_.baseLabels) {
-        TextOn(NextLabel(), SSTab1, 2, 4440, 7110, "管端至手紧面长度").Fore(colors::Blue);
-        TextOn(NextLabel(), SSTab1, 2, 2820, 7440, "外螺纹端面至基面").Fore(colors::Blue);
+        before(lengthLabelsRight, 7220, "管端至手紧面长度");
+        before(lengthLabelsRight, 7460, "外螺纹端面至基面");
     } else {
-        before(4440, 7350, "管端至手紧面长度");
+        before(lengthLabelsRight, 7350, "管端至手紧面长度");
     }
     box(ALL1, 4440, 7350, 795);
-    before(3840, 7770, "外螺纹有效螺纹长度");
+    before(lengthLabelsRight, 7770, "外螺纹有效螺纹长度");
     box(ALL2, 3840, 7770, 795);
     TextOn(NextLabel(), SSTab1, 2, 4665, 7800, "±0.5");
-    before(3900, 8160, "外螺纹端面至螺纹消失点长度");
+    before(lengthLabelsRight, 8160, "外螺纹端面至螺纹消失点长度");
     box(ALL4, 3900, 8160, 795);
     TextOn(NextLabel(), SSTab1, 2, 4725, 8190, "±1*p");
     NoteOn(NextLabel(), SSTab1, 2, 5580, 7440, 2160, 720, "小端大径 = 手紧面大径-0.0625*管端至手紧面长度(注:0.0625是锥度值)")
         .Fore(colors::Blue);
     Command2.In(SSTab1, 2).At(2250, 6510, 585, 315).Caption("打印").FontSize(kPoints);
-    Line1[line_++].In(SSTab1, 2).From(4200, 4005, 4200, 4300);
-    Line1[line_++].In(SSTab1, 2).From(4010, 5805, 4010, 6100);
+    // Leaders of the hand-tight plane's pitch and major diameters, down the plane of the drawing.
+    Line1[line_++].In(SSTab1, 2).From(4320, 4005, 4320, 4739);
+    Line1[line_++].In(SSTab1, 2).From(4320, 5805, 4320, 7140);
 }
 
 // The pin: the make-up columns it repeats, then its chamfer and small-end diameters, and the two
