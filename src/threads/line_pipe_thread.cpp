@@ -107,10 +107,12 @@ void L22管线管螺纹::DesignInternalPage() {
     NextLabel().In(Frame6).At(30, 2040, 1160, 240).Caption("内螺纹镗孔直径").FontSize(8);
     Box(A, Frame6, 60, 2430, 675);
     Text(NextLabel(), Frame6, 750, 2340, "+0.5");
-    Text(NextLabel(), Frame6, 1410, 1260, "内螺纹镗孔深度").At(1410, 1260, 780, 480);
+    // Three labels stand left of the planes whose extension lines pass where they were: the end
+    // face's, and the counterbore bottom's down to L.
+    Text(NextLabel(), Frame6, 1110, 1260, "内螺纹镗孔深度").At(1110, 1260, 780, 480);
     Box(B, Frame6, 2190, 1290, 675);
     Text(NextLabel(), Frame6, 2880, 1230, "+0.5");
-    Text(NextLabel(), Frame6, 1620, 1980, "+0.127");
+    Text(NextLabel(), Frame6, 1350, 1980, "+0.127");
     Box(C, Frame6, 1200, 2190, 675);
     Text(NextLabel(), Frame6, 1500, 2520, "+0.127");
     Box(G, Frame6, 780, 2640, 675);
@@ -122,7 +124,7 @@ void L22管线管螺纹::DesignInternalPage() {
     Text(NextLabel(), Frame6, 2820, 1980, "完整螺纹");
     Box(K, Frame6, 2820, 2190, 675);
     Text(NextLabel(), Frame6, 3480, 2220, "±0.127");
-    Text(NextLabel(), Frame6, 2070, 3120, "完整螺纹");
+    Text(NextLabel(), Frame6, 1370, 3120, "完整螺纹");
     Box(L, Frame6, 2790, 3060, 675);
     Text(NextLabel(), Frame6, 3450, 3090, "±0.127");
     Box(H, Frame6, 3330, 3870, 675);

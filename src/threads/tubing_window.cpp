@@ -293,12 +293,13 @@ void TubingThreadWindow::DesignCouplingPage() {
     TextOn(NextLabel(), SSTab1, 3, 4830 - PipeCaptionWidth("手紧面中径") - 30, 8190, "手紧面中径").Fore(colors::Blue);
     box(Text60, 4830, 8160, 735);
     Command1.In(SSTab1, 3).At(6690, 8040, 825, 315).Caption("打 印").FontSize(kPoints);
-    // Leaders from the boxes to the letters of the drawing.
-    const int leaders[][4] = {{layout_.eeLeft + 340, 3870, layout_.eeLeft + 340, 3740}, {3700, 4635, 3700, 4900},
-                              {2280, 5870, 2000, 5500}, {layout_.aaLeft + 340, layout_.aaTop, layout_.aaLeft + 340, 5600},
-                              {7755, 6110, 7950, 6110}, {layout_.kkLeft + 340, 6510, layout_.kkLeft + 340, 6200},
-                              {5620, 7770, 5620, 7450}, {5200, 8160, 5200, 7600}, {1170, 3720, 1170, 3600},
-                              {2400, 4120, 2400, 4400}, {6900, 7350, 6900, 7100}};
+    // The drawing's leaders and plane lines that tie the boxes to it: the diameters ØA, ØC and ØD,
+    // B carried on to its box, the hand-tight plane with its name, and the planes of the face, the
+    // recess bottom and the thread ends down to their rows.
+    const int leaders[][4] = {{1560, 5140, 1560, layout_.aaTop}, {3070, 5321, 3070, 5730}, {6700, 5408, 6700, 6010},
+                              {2040, 4492, 3360, 4492}, {5390, 7320, 3740, 7320}, {3740, 5378, 3740, 7900},
+                              {1155, 5170, 1155, 7900}, {2040, 5110, 2040, 4432}, {5240, 5438, 5240, 6712},
+                              {5510, 5307, 5510, 4965}, {1155, 4950, 1155, 3952}};
     for (const auto& l : leaders) Line1[line_++].In(SSTab1, 3).From(l[0], l[1], l[2], l[3]);
 }
 
