@@ -107,8 +107,8 @@ void L22管线管螺纹::DesignInternalPage() {
     NextLabel().In(Frame6).At(30, 2040, 1160, 240).Caption("内螺纹镗孔直径").FontSize(8);
     Box(A, Frame6, 60, 2430, 675);
     Text(NextLabel(), Frame6, 750, 2340, "+0.5");
-    // Three labels stand left of the planes whose extension lines pass where they were: the end
-    // face's, and the counterbore bottom's down to L.
+    // The counterbore depth's label, the +0.127 of C and the 完整螺纹 of L stand left of the plane
+    // lines of the end face and of the counterbore bottom, which run down to the lengths.
     Text(NextLabel(), Frame6, 1110, 1260, "内螺纹镗孔深度").At(1110, 1260, 780, 480);
     Box(B, Frame6, 2190, 1290, 675);
     Text(NextLabel(), Frame6, 2880, 1230, "+0.5");
