@@ -16,6 +16,8 @@ const char* const kProfile = "assets/pipe/lp_profile.svg";
 const char* const kPipeEnd = "assets/pipe/lp_pipe_end.svg";
 const char* const kMakeUp = "assets/pipe/lp_make_up.svg";
 const char* const kInternal = "assets/pipe/lp_internal.svg";
+// Right edge of the labels of L1, L2 and L4 on the external-thread page (frame twips).
+constexpr int kLengthLabelsRight = 2930;
 
 }  // namespace
 
@@ -80,11 +82,16 @@ void L22管线管螺纹::DesignExternalPage() {
     Box(ttt, Frame4, 5730, 2220, 795);
     Text(NextLabel(), Frame4, 6510, 2160, "+0.051");
     Text(NextLabel(), Frame4, 6510, 2340, "-0.152");
-    Text(NextLabel(), Frame4, 2220, 4080, "外螺纹端面至基面");
+    // The length labels end left of the vanish point's extension line, so that no line of the
+    // drawing runs through them.
+    auto length = [&](int top, const char* caption) {
+        Text(NextLabel(), Frame4, kLengthLabelsRight - PipeCaptionWidth(caption), top, caption);
+    };
+    length(4080, "外螺纹端面至基面");
     Box(l12, Frame4, 3900, 4020, 795);
-    Text(NextLabel(), Frame4, 1560, 4440, "外螺纹有效螺纹长度");
+    length(4440, "外螺纹有效螺纹长度");
     Box(L2, Frame4, 3240, 4410, 795);
-    Text(NextLabel(), Frame4, 900, 4830, "外螺纹端面至螺纹消失点长度");
+    length(4830, "外螺纹端面至螺纹消失点长度");
     Box(L4, Frame4, 3300, 4800, 795);
     Command40.In(Frame4).At(5760, 4680, 585, 315).Caption("打印").FontSize(kPoints);
     Line1[0].In(Frame4).From(0, 5400, 7200, 5400);
@@ -100,10 +107,12 @@ void L22管线管螺纹::DesignInternalPage() {
     NextLabel().In(Frame6).At(30, 2040, 1160, 240).Caption("内螺纹镗孔直径").FontSize(8);
     Box(A, Frame6, 60, 2430, 675);
     Text(NextLabel(), Frame6, 750, 2340, "+0.5");
-    Text(NextLabel(), Frame6, 1410, 1260, "内螺纹镗孔深度").At(1410, 1260, 780, 480);
+    // The counterbore depth's label, the +0.127 of C and the 完整螺纹 of L stand left of the plane
+    // lines of the end face and of the counterbore bottom, which run down to the lengths.
+    Text(NextLabel(), Frame6, 1110, 1260, "内螺纹镗孔深度").At(1110, 1260, 780, 480);
     Box(B, Frame6, 2190, 1290, 675);
     Text(NextLabel(), Frame6, 2880, 1230, "+0.5");
-    Text(NextLabel(), Frame6, 1620, 1980, "+0.127");
+    Text(NextLabel(), Frame6, 1350, 1980, "+0.127");
     Box(C, Frame6, 1200, 2190, 675);
     Text(NextLabel(), Frame6, 1500, 2520, "+0.127");
     Box(G, Frame6, 780, 2640, 675);
@@ -115,7 +124,7 @@ void L22管线管螺纹::DesignInternalPage() {
     Text(NextLabel(), Frame6, 2820, 1980, "完整螺纹");
     Box(K, Frame6, 2820, 2190, 675);
     Text(NextLabel(), Frame6, 3480, 2220, "±0.127");
-    Text(NextLabel(), Frame6, 2070, 3120, "完整螺纹");
+    Text(NextLabel(), Frame6, 1370, 3120, "完整螺纹");
     Box(L, Frame6, 2790, 3060, 675);
     Text(NextLabel(), Frame6, 3450, 3090, "±0.127");
     Box(H, Frame6, 3330, 3870, 675);

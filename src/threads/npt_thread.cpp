@@ -15,6 +15,8 @@ namespace {
 
 const Rgb kDarkRed{192, 0, 0};
 const Rgb kRed{255, 0, 0};
+// Right edge of the labels of L2 and L4 on the external-thread page (tab twips).
+constexpr int kLengthLabelsRight = 3305;
 
 std::vector<std::string> SizeItems() { return {npt::NptSizeList.begin(), npt::NptSizeList.end()}; }
 
@@ -98,11 +100,12 @@ void 美制一般密封管螺纹::DesignExternalPage() {
     BoxOn(D4, SSTab1, 1, 1110, 5340, 795);
     TextOn(NextLabel(), SSTab1, 1, 4320, 6690, "基准距离");
     BoxOn(l12, SSTab1, 1, 4320, 6960, 795);
-    NoteOn(NextLabel(), SSTab1, 1, 1500, 7290, 2100, 450, "有效螺纹=基准距离+装配余量+基准平面偏差")
+    // The length labels end left of the vanish point's extension line of the drawing.
+    NoteOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - 2100, 7290, 2100, 450, "有效螺纹=基准距离+装配余量+基准平面偏差")
         .Alignment(Align::Right);
     BoxOn(NN16, SSTab1, 1, 3660, 7350, 795);
     TextOn(NextLabel(), SSTab1, 1, 4500, 7380, "+0.5");
-    TextOn(NextLabel(), SSTab1, 1, 3720 - PipeCaptionWidth("有效螺纹+螺尾"), 7770, "有效螺纹+螺尾");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("有效螺纹+螺尾"), 7770, "有效螺纹+螺尾");
     BoxOn(L4, SSTab1, 1, 3720, 7740, 795);
     TextOn(NextLabel(), SSTab1, 1, 4560, 7770, "+0.5");
     TextOn(NextLabel(), SSTab1, 1, 990, 8370, "举例1：12\"NPT有效螺纹=34.544 + 6.35 + 3.175。螺尾=3.47*3.175")
@@ -143,9 +146,11 @@ void 美制一般密封管螺纹::DesignInternalPage() {
     Frame6.In(SSTab1, 2).At(690, 2520, 7185, 4245).Caption("内螺纹加工工艺尺寸").FontSize(kPoints);
     Image1[0].In(SSTab1, 2).At(960, 2880, 5985, 3555).Image("assets/pipe/npt_internal.svg");
     NoteOn(NextLabel(), SSTab1, 2, 2880, 2700, 4905, 225, "举例：2NPT(有效螺纹+螺尾)=10.16+6.626+2.209+3.47*2.209").Fore(colors::Blue);
-    const int leaders[7][4] = {{1350, 3180, 1350, 3390}, {2580, 3180, 1200, 3180}, {4500, 3300, 2580, 3180},
-                               {2580, 3030, 2760, 3180}, {2760, 3180, 2760, 5370}, {2340, 3300, 2250, 3450},
-                               {2580, 6420, 2580, 2910}};
+    // The drawing's leaders: ØG at the face to its box, ØD at the inner end to its box, E1 on the
+    // gauge plane to its box, and the face's plane down to the lengths.
+    const int leaders[7][4] = {{2760, 3500, 2690, 3990}, {2690, 3990, 1390, 3990}, {1390, 3990, 1390, 4050},
+                               {6080, 3880, 6080, 4370}, {6080, 4370, 6870, 4370}, {4460, 4012, 3795, 4012},
+                               {2760, 3530, 2760, 6225}};
     for (const auto& l : leaders) NextLine().In(SSTab1, 2).From(l[0], l[1], l[2], l[3]);
     NoteOn(NextLabel(), SSTab1, 2, 960, 3510, 1650, 450, "内螺纹大端镗孔直径=基准平面内的小径");
     BoxOn(NN6, SSTab1, 2, 960, 4050, 855);
@@ -157,7 +162,8 @@ void 美制一般密封管螺纹::DesignInternalPage() {
     BoxOn(Text8, SSTab1, 2, 3060, 4530, 675);
     TextOn(NextLabel(), SSTab1, 2, 3180, 5250, "完整螺纹长度");
     BoxOn(B16, SSTab1, 2, 3180, 5490, 675, 270);
-    NoteOn(NextLabel(), SSTab1, 2, 3900, 5430, 1900, 450, "有效螺纹=基准距离+装配余量+基准平面偏差");
+    // Right of B16 between its row's line pieces, clear of the plane lines of H and J.
+    NoteOn(NextLabel(), SSTab1, 2, 4280, 5280, 1300, 720, "有效螺纹=基准距离+装配余量+基准平面偏差");
     BoxOn(Text7, SSTab1, 2, 3270, 6030, 675, 270);
     TextOn(NextLabel(), SSTab1, 2, 3270, 6330, "有效螺纹+螺尾");
     NoteOn(NextLabel(), SSTab1, 2, 6240, 3000, 1365, 1125, "内螺纹小端镗孔直径=内螺纹大端镗孔直径-0.0625*基准距离(注:0.0625是锥度值)");

@@ -11,6 +11,12 @@ namespace qv {
 
 using namespace pipe_layout;
 
+namespace {
+// Right edge of the labels of L1, L2 and L4 on the external-thread page (tab twips): left of the
+// vanish point's extension line, so that no line of the drawing runs through them.
+constexpr int kLengthLabelsRight = 3245;
+}  // namespace
+
 void 英制密封管螺纹::Design() {
     label_ = 0;
     line_ = 0;
@@ -70,15 +76,15 @@ void 英制密封管螺纹::DesignExternalPage() {
     BoxOn(U2, SSTab1, 1, 6240, 3450, 795);
     TextOn(NextLabel(), SSTab1, 1, 7065, 3480, "±");
     BoxOn(Text3, SSTab1, 1, 7260, 3450, 675);
-    TextOn(NextLabel(), SSTab1, 1, 4140 - PipeCaptionWidth("外螺纹端面至基面"), 5280, "外螺纹端面至基面");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("外螺纹端面至基面"), 5280, "外螺纹端面至基面");
     BoxOn(R7, SSTab1, 1, 4140, 5250, 675);
     TextOn(NextLabel(), SSTab1, 1, 4845, 5250, "±");
     BoxOn(Text10, SSTab1, 1, 5040, 5220, 525);
-    TextOn(NextLabel(), SSTab1, 1, 3630 - PipeCaptionWidth("外螺纹有效螺纹长度"), 5670, "外螺纹有效螺纹长度");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("外螺纹有效螺纹长度"), 5670, "外螺纹有效螺纹长度");
     BoxOn(R12, SSTab1, 1, 3630, 5640, 675);
     TextOn(NextLabel(), SSTab1, 1, 4335, 5670, "±");
     BoxOn(Text11, SSTab1, 1, 4530, 5640, 525);
-    TextOn(NextLabel(), SSTab1, 1, 3660 - PipeCaptionWidth("外螺纹端面至螺纹消失点长度"), 6060, "外螺纹端面至螺纹消失点长度");
+    TextOn(NextLabel(), SSTab1, 1, kLengthLabelsRight - PipeCaptionWidth("外螺纹端面至螺纹消失点长度"), 6060, "外螺纹端面至螺纹消失点长度");
     BoxOn(L4, SSTab1, 1, 3660, 6030, 795);
     Command40.In(SSTab1, 1).At(6120, 5910, 585, 315).Caption("打印").FontSize(kPoints);
 }
@@ -86,7 +92,8 @@ void 英制密封管螺纹::DesignExternalPage() {
 void 英制密封管螺纹::DesignInternalPage() {
     Frame6.In(SSTab1, 2).At(660, 480, 7185, 4245).Caption("内螺纹加工工艺尺寸").FontSize(kPoints);
     Image1[2].In(SSTab1, 2).At(900, 840, 5985, 3555).Image("assets/pipe/pipe55_internal.svg");
-    NoteOn(NextLabel(), SSTab1, 2, 930, 1560, 1800, 420, "内螺纹大端镗孔直径=基准平面内的小径");
+    // Narrow, so that the face's plane line of the drawing passes right of it.
+    NoteOn(NextLabel(), SSTab1, 2, 930, 1020, 950, 960, "内螺纹大端镗孔直径=基准平面内的小径");
     BoxOn(B6, SSTab1, 2, 930, 2010, 855);
     TextOn(NextLabel(), SSTab1, 2, 1800, 2010, "±");
     BoxOn(Text9, SSTab1, 2, 1980, 1980, 675);
@@ -97,7 +104,8 @@ void 英制密封管螺纹::DesignInternalPage() {
     NoteOn(NextLabel(), SSTab1, 2, 6300, 1290, 1500, 840, "内螺纹小端镗孔直径=外螺纹小端面的基本小径");
     BoxOn(N11, SSTab1, 2, 6840, 2190, 675);
     BoxOn(Text13, SSTab1, 2, 2850, 3450, 675);
-    NoteOn(NextLabel(), SSTab1, 2, 3585, 3420, 2160, 420, "有效螺纹=基准距离+装配余量+基准平面偏差");
+    // Right of Text13 between its row's line pieces, clear of the plane lines of H and J.
+    NoteOn(NextLabel(), SSTab1, 2, 3600, 3240, 1300, 720, "有效螺纹=基准距离+装配余量+基准平面偏差");
     BoxOn(Text7, SSTab1, 2, 3240, 3990, 675, 270);
     TextOn(NextLabel(), SSTab1, 2, 3240, 4290, "有效螺纹+螺尾");
     Command1.In(SSTab1, 2).At(1140, 3900, 735, 285).Caption("打 印").FontSize(kPoints);

@@ -33,7 +33,8 @@ TubingLayout ExternalUpsetLayout() {
     l.aaTop = 5880;
     l.eeLeft = 4320;
     l.kkLeft = 3780;
-    l.example1 = {5370, 3780};
+    // The first worked example stands right of the coupling drawing's effective-thread plane.
+    l.example1 = {5580, 3780};
     l.example2 = {4440, 4470};
     l.example1Text = "举例：3.1/2\"EU完整螺纹长度=13.56+40.41+3.175*2+12.7";
     l.example2Text = "举例：4\"EU孔口镗孔直径=105.764+0.0625*13.56-2.75+2*0.508";

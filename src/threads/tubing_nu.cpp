@@ -27,7 +27,8 @@ TubingLayout NonUpsetLayout() {
     l.aaTop = 5910;
     l.eeLeft = 4200;
     l.kkLeft = 3900;
-    l.example1 = {5430, 3750};
+    // The first worked example stands right of the coupling drawing's effective-thread plane.
+    l.example1 = {5580, 3750};
     l.example2 = {4500, 4440};
     l.example1Text = "举例：3.1/2\"NU完整螺纹长度=11.33+42.34+2.54*2+12.7";
     l.example2Text = "举例：4.1/2\"NU孔口镗孔直径=112.114+0.0625*13.56-2.75+2*0.508";

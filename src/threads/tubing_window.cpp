@@ -203,24 +203,28 @@ void TubingThreadWindow::DesignPinPage() {
     box(Text7, 5550, 6330, 795);
     TextOn(NextLabel(), SSTab1, 2, 1140, 6210, "外螺纹大端直径").Fore(colors::Blue);
     box(ADD4, 1140, 6450, 795);
+    // The length labels end left of the vanish point's extension line, so that no line of the
+    // drawing runs through them; the EU window names L1 twice, one name above the other.
+    constexpr int lengthLabelsRight = 3560;
     if (layout_.baseLabels) {
-        TextOn(NextLabel(), SSTab1, 2, 4440, 7110, "管端至手紧面长度").Fore(colors::Blue);
-        TextOn(NextLabel(), SSTab1, 2, 2820, 7440, "外螺纹端面至基面").Fore(colors::Blue);
+        before(lengthLabelsRight, 7220, "管端至手紧面长度");
+        before(lengthLabelsRight, 7460, "外螺纹端面至基面");
     } else {
-        before(4440, 7350, "管端至手紧面长度");
+        before(lengthLabelsRight, 7350, "管端至手紧面长度");
     }
     box(ALL1, 4440, 7350, 795);
-    before(3840, 7770, "外螺纹有效螺纹长度");
+    before(lengthLabelsRight, 7770, "外螺纹有效螺纹长度");
     box(ALL2, 3840, 7770, 795);
     TextOn(NextLabel(), SSTab1, 2, 4665, 7800, "±0.5");
-    before(3900, 8160, "外螺纹端面至螺纹消失点长度");
+    before(lengthLabelsRight, 8160, "外螺纹端面至螺纹消失点长度");
     box(ALL4, 3900, 8160, 795);
     TextOn(NextLabel(), SSTab1, 2, 4725, 8190, "±1*p");
     NoteOn(NextLabel(), SSTab1, 2, 5580, 7440, 2160, 720, "小端大径 = 手紧面大径-0.0625*管端至手紧面长度(注:0.0625是锥度值)")
         .Fore(colors::Blue);
     Command2.In(SSTab1, 2).At(2250, 6510, 585, 315).Caption("打印").FontSize(kPoints);
-    Line1[line_++].In(SSTab1, 2).From(4200, 4005, 4200, 4300);
-    Line1[line_++].In(SSTab1, 2).From(4010, 5805, 4010, 6100);
+    // Leaders of the hand-tight plane's pitch and major diameters, down the plane of the drawing.
+    Line1[line_++].In(SSTab1, 2).From(4320, 4005, 4320, 4739);
+    Line1[line_++].In(SSTab1, 2).From(4320, 5805, 4320, 7140);
 }
 
 // The pin: the make-up columns it repeats, then its chamfer and small-end diameters, and the two
@@ -290,12 +294,13 @@ void TubingThreadWindow::DesignCouplingPage() {
     TextOn(NextLabel(), SSTab1, 3, 4830 - PipeCaptionWidth("手紧面中径") - 30, 8190, "手紧面中径").Fore(colors::Blue);
     box(Text60, 4830, 8160, 735);
     Command1.In(SSTab1, 3).At(6690, 8040, 825, 315).Caption("打 印").FontSize(kPoints);
-    // Leaders from the boxes to the letters of the drawing.
-    const int leaders[][4] = {{layout_.eeLeft + 340, 3870, layout_.eeLeft + 340, 3740}, {3700, 4635, 3700, 4900},
-                              {2280, 5870, 2000, 5500}, {layout_.aaLeft + 340, layout_.aaTop, layout_.aaLeft + 340, 5600},
-                              {7755, 6110, 7950, 6110}, {layout_.kkLeft + 340, 6510, layout_.kkLeft + 340, 6200},
-                              {5620, 7770, 5620, 7450}, {5200, 8160, 5200, 7600}, {1170, 3720, 1170, 3600},
-                              {2400, 4120, 2400, 4400}, {6900, 7350, 6900, 7100}};
+    // The drawing's leaders and plane lines that tie the boxes to it: the diameters ØA, ØC and ØD,
+    // B carried on to its box, the hand-tight plane with its name, and the planes of the face, the
+    // recess bottom and the thread ends down to their rows.
+    const int leaders[][4] = {{1560, 5140, 1560, layout_.aaTop}, {3070, 5321, 3070, 5730}, {6700, 5408, 6700, 6010},
+                              {2040, 4492, 3360, 4492}, {5390, 7320, 3740, 7320}, {3740, 5378, 3740, 7900},
+                              {1155, 5170, 1155, 7900}, {2040, 5110, 2040, 4432}, {5270, 5438, 5270, 6712},
+                              {5510, 5307, 5510, 4965}, {1155, 4950, 1155, 3952}};
     for (const auto& l : leaders) Line1[line_++].In(SSTab1, 3).From(l[0], l[1], l[2], l[3]);
 }
 
