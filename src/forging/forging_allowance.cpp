@@ -111,10 +111,13 @@ void 锻件余量与公差::DesignSection() {
     line(131, 103, 131, 162, 1);
     line(249, 103, 249, 162, 1);
     line(149, 240, 327, 240, 1);
-    line(149, 212, 149, 244, 1);
+    // d's left extension line leaves a gap where "输入内孔直径d" stands across it; H keeps clear of
+    // the label "输入产品高度H" beside its upper end.
+    line(149, 212, 149, 220, 1);
+    line(149, 237, 149, 244, 1);
     line(231, 212, 231, 244, 1);
-    line(262, 162, 262, 212, 1);
-    line(262, 189, 278, 189, 1);
+    line(258, 162, 258, 212, 1);
+    line(258, 189, 278, 189, 1);
 }
 
 // "计 算": the forging of a ring of class F and both weights.

@@ -104,17 +104,18 @@ void 美制锯齿形螺纹::DesignExternalPage() {
     // and a base line at root level.
     Frame2.In(SSTab1, 0).At(3450, 4620, 2775, 1515).Caption("螺纹牙形").FontSize(kPoints);
     int line = 3;
-    lnExt[line++].In(Frame2).From(150, 1300, 950, 500);
-    lnExt[line++].In(Frame2).From(950, 500, 1350, 500);
-    lnExt[line++].In(Frame2).From(1350, 500, 1448, 1300);
-    lnExt[line++].In(Frame2).From(1448, 1300, 2000, 1300);
-    lnExt[line++].In(Frame2).From(2000, 1300, 2650, 650);
-    lnExt[line++].In(Frame2).From(1150, 330, 1150, 1420);
-    lnExt[line++].In(Frame2).From(1448, 1240, 1448, 700);
-    lnExt[line++].In(Frame2).From(2000, 1240, 2000, 700);
-    lnExt[line++].In(Frame2).From(900, 1300, 1448, 1300);
+    // The crest is wide enough that the load flank passes right of Text10, not under it.
+    lnExt[line++].In(Frame2).From(100, 1300, 850, 550);
+    lnExt[line++].In(Frame2).From(850, 550, 1450, 550);
+    lnExt[line++].In(Frame2).From(1450, 550, 1542, 1300);
+    lnExt[line++].In(Frame2).From(1542, 1300, 2100, 1300);
+    lnExt[line++].In(Frame2).From(2100, 1300, 2700, 700);
+    lnExt[line++].In(Frame2).From(1150, 380, 1150, 1420);
+    lnExt[line++].In(Frame2).From(1542, 1240, 1542, 700);
+    lnExt[line++].In(Frame2).From(2100, 1240, 2100, 700);
+    lnExt[line++].In(Frame2).From(900, 1300, 1542, 1300);
     Box(Text10, Frame2, 870, 840, 560);
-    Box(Text1, Frame2, 1480, 840, 490);
+    Box(Text1, Frame2, 1576, 840, 490);
 }
 
 void 美制锯齿形螺纹::DesignInternalPage() {

@@ -264,7 +264,7 @@ void 常用计算::DesignGeometryPage() {
     Line1[line_++].In(triangle).From(960, 2580, 1140, 2580);  // the right angle
     Line1[line_++].In(triangle).From(1140, 2580, 1140, 2760);
     Place(Text11, triangle, 120, 1590, 780, kBox);
-    Place(Text21, triangle, 2160, 1440, 900, kBox);
+    Place(Text21, triangle, 1830, 1658, 900, kBox);   // centred on the hypotenuse's middle
     Place(Text31, triangle, 1830, 2400, 900, kBox);
     Place(Text41, triangle, 3660, 2460, 660, kBox);
     Place(Label1[label_++], triangle, 4350, 2460, 180, 240).Caption("°");
