@@ -343,8 +343,8 @@ void 米制梯形螺纹::DesignInternalPage() {
         DrawPlug(pen, 4530, 5730, 3990, 4530);
         for (int y : {3660, 4140, 4590, 5040}) pen(0, y, 5925, y);
     }
-    Text(Label2[13], Frame3[6], 660, 1290, "螺通规");
-    Text(Label2[14], Frame3[6], 4680, 1290, "螺止规");
+    Text(Label2[13], Frame3[6], 660, 1335, "螺通规");  // clear of the thread under it
+    Text(Label2[14], Frame3[6], 4680, 1335, "螺止规");
     struct PlugColumn {
         int x;
         TextBox &major, &majorLower, &pitch, &pitchLower, &m, &wear, &minor;
