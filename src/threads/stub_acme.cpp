@@ -174,10 +174,11 @@ void STUB::DesignPlugGauges() {
     };
 
     // GO gauge: handle 600..900, thread 900..2520 over 7380..8100, axis at 7740; the axis inside the
-    // thread, arrowed at the thread's ends, is its length under A2.
+    // thread, arrowed at the thread's ends, is its length under A2. On the side of the minor-diameter
+    // box the axis stops at the thread's end, so that only the box's leader runs out to it.
     for (auto [x1, y1, x2, y2] : {std::array{900, 7380, 2520, 7380}, {2520, 7380, 2520, 8100}, {2520, 8100, 900, 8100},
                                   {900, 8100, 900, 7380}, {900, 7500, 600, 7500}, {600, 7500, 600, 7980},
-                                  {600, 7980, 900, 7980}, {540, 7740, 2610, 7740}})
+                                  {600, 7980, 900, 7980}, {540, 7740, 2520, 7740}})
         rule(x1, y1, x2, y2);
     for (int x : {1020, 1200, 2220}) {  // thread notches along the crest
         rule(x, 7380, x + 60, 7470);
@@ -192,7 +193,7 @@ void STUB::DesignPlugGauges() {
     // length under A6 as on the GO gauge.
     for (auto [x1, y1, x2, y2] : {std::array{4320, 7380, 5910, 7380}, {5910, 7380, 5910, 8100}, {5910, 8100, 4320, 8100},
                                   {4320, 8100, 4320, 7380}, {5910, 7500, 6000, 7500}, {6000, 7500, 6000, 7980},
-                                  {6000, 7980, 5910, 7980}, {4230, 7740, 6030, 7740}})
+                                  {6000, 7980, 5910, 7980}, {4320, 7740, 6030, 7740}})
         rule(x1, y1, x2, y2);
     for (int x : {4410, 4590, 5670}) {
         rule(x, 7380, x + 60, 7470);
