@@ -552,14 +552,18 @@ void API产品类重量计算I::DesignCombinationValve() {
     k.Rect(1890, 660, 3450, 2220);   // block
     k.Rect(1530, 2220, 3810, 2820);  // upper cylinder
     k.Rect(990, 2820, 4410, 3360);   // lower cylinder, the flange
-    k.L(2370, 660, 2370, 3360);      // bore over the whole height
-    k.L(2970, 660, 2970, 3360);
+    // The bore over the whole height; its edges and the hatching leave gaps where the labels
+    // "下部是圆柱体" (2070-3195, 3060-3300) and the "Φ" of the upper cylinder stand.
+    k.L(2370, 660, 2370, 3050);
+    k.L(2370, 3310, 2370, 3360);
+    k.L(2970, 660, 2970, 3050);
+    k.L(2970, 3310, 2970, 3360);
     k.Hatch(1890, 660, 2370, 2220);
     k.Hatch(2970, 660, 3450, 2220);
-    k.Hatch(1530, 2220, 2370, 2820);
+    k.HatchAround(1530, 2220, 2370, 2820, 2050, 2390, 2330, 2650);
     k.Hatch(2970, 2220, 3810, 2820);
-    k.Hatch(990, 2820, 2370, 3360);
-    k.Hatch(2970, 2820, 4410, 3360);
+    k.HatchAround(990, 2820, 2370, 3360, 2020, 3040, 3245, 3320);
+    k.HatchAround(2970, 2820, 4410, 3360, 2020, 3040, 3245, 3320);
     k.HDim(1890, 3450, 360);
     k.L(1890, 300, 1890, 640);
     k.L(3450, 300, 3450, 640);
@@ -567,14 +571,20 @@ void API产品类重量计算I::DesignCombinationValve() {
     k.L(660, 660, 1880, 660);
     k.L(660, 3360, 980, 3360);
     k.HDim(2370, 2970, 1560);
-    k.HDim(1530, 3810, 2520);
-    k.HDim(990, 4410, 3600);
+    k.L(1785, 1350, 2670, 1560);  // the bore's box stands out at the left: a leader to its line
+    k.L(1530, 2520, 2060, 2520);  // the upper cylinder's line, broken for its "Φ"
+    k.L(2310, 2520, 3810, 2520);
+    k.HArrows(1530, 3810, 2520);
+    k.L(990, 3600, 2060, 3600);   // the flange's line, broken for its "Φ"
+    k.L(2310, 3600, 4410, 3600);
+    k.HArrows(990, 4410, 3600);
     k.L(990, 3370, 990, 3660);
     k.L(4410, 3370, 4410, 3660);
     k.VDim(4830, 2220, 3360);
     k.L(3820, 2220, 4890, 2220);
     k.L(4420, 3360, 4890, 3360);
     k.VDim(4590, 2820, 3360);
+    k.L(4590, 3090, 4950, 3090);  // to the lower cylinder's height box at the right
     k.L(1350, 3300, 1500, 4050);
 
     box(z, 3750, 300);
