@@ -339,19 +339,25 @@ void API产品类重量计算I::DesignValveBody() {
     k.Hatch(2100, 1950, 3300, 2250);
     k.Hatch(2400, 1950, 3000, 2550);
     // Dimensions: length over the flange faces, flange thickness, vertical body length, bores.
-    k.HDim(1800, 3600, 2760);
+    k.HDim(1800, 3600, 2955);  // through its box below the body
+    k.L(1800, 2560, 1800, 3010);
+    k.L(3600, 2560, 3600, 3010);
     k.HDim(3300, 3600, 930);
     k.VDim(3000 + 180, 750, 2550);
     k.VDim(1500, 1350, 2250);
+    k.L(1500, 1170, 1500, 1350);  // runs on up to its box
     k.L(1500, 1350, 2100, 1350);
     k.L(1500, 2250, 1800, 2250);
-    k.VDim(3900, 1050, 2550);
-    k.L(3600, 1050, 3960, 1050);
-    k.L(3600, 2550, 3960, 2550);
-    k.L(2700, 750, 2700, 600);
+    k.VDim(4450, 1050, 2550);  // through the flange diameter's box at the right
+    k.L(3600, 1050, 4510, 1050);
+    k.L(3600, 2550, 4510, 2550);
+    k.HDim(2400, 3000, 615);  // across the vertical body, through its box above it
+    k.L(2400, 740, 2400, 555);
+    k.L(3000, 740, 3000, 555);
     k.L(2550, 900, 1500, 600);
     k.L(3450, 1800, 4200, 2580);
-    k.HDim(2400, 2550, 2460);
+    k.VDim(2700, 750, 1950);         // depth of the vertical bore,
+    k.L(2700, 1800, 2025, 2655);     // led out to its box at the lower left
     k.L(1950, 2550, 1650, 3330);
 
     label("￠", 2100, 510);
