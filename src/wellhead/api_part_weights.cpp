@@ -229,6 +229,11 @@ void API产品类重量计算I::DesignHanger() {
     k.L(4200, 540, 4740, 540);
     k.L(4200, 1260, 4740, 1260);
     k.VDim(3600, 720, 1080);
+    // The diameter boxes stand below the part: each line runs on down to its box.
+    k.L(540, 1200, 540, 1800);
+    k.L(1440, 1440, 1440, 1575);
+    k.L(4680, 1260, 4680, 1575);
+    k.L(3600, 1080, 3600, 1380);
     // Lengths of the middle and third sections, then the total length.
     for (int xe : {900, 1740, 2820, 4200}) k.L(xe, 1470, xe, 2460);
     k.HDim(1740, 2820, 2100);
@@ -279,6 +284,10 @@ void API产品类重量计算I::DesignStem() {
     k.VDim(4500, 870, 1260);
     k.L(4200, 870, 4560, 870);
     k.L(4200, 1260, 4560, 1260);
+    // The diameter boxes stand below the part: each line runs on down to its box.
+    k.L(600, 1200, 600, 1800);
+    k.L(1620, 1440, 1620, 1575);
+    k.L(4500, 1260, 4500, 1575);
     for (int xe : {900, 1920, 2700, 4200}) k.L(xe, 1470, xe, 2460);
     k.HDim(1920, 2700, 2100);
     k.HDim(2700, 4200, 2100);
