@@ -53,8 +53,8 @@ void 矩形类重量计算::Design() {
         OnSketch(b.vertical, f, p, 198, 34, 555).Font(kFont).Text("0");
         DiameterMark(Label1[label++], f, p, 198, 34, 555);
         Label1[label - 1].Font(kFont);
-        OnSketch(b.horizontal, f, p, 276, 94, 480).Font(kFont).Text("0");
-        DiameterMark(Label1[label++], f, p, 276, 94, 480);
+        OnSketch(b.horizontal, f, p, 286, 94, 480).Font(kFont).Text("0");
+        DiameterMark(Label1[label++], f, p, 286, 94, 480);  // clear of the side bore's line
         Label1[label - 1].Font(kFont);
 
         at(b.mm, f, 4800, 300, 720, 255).Caption("mm").Checked();

@@ -118,13 +118,13 @@ void 凸台类重量计算::Design() {
     Control& f4 = frameAt(Frame5[0], 1, 4920, "4");
     Control& p4 = picture(3, f4, "assets/weights/boss_collar.svg");
     on(txtt69, f4, p4, 180, 176);
-    on(txtt67, f4, p4, 65, 158, 420);
-    on(txtt68, f4, p4, 100, 158, 480);
+    on(txtt67, f4, p4, 65, 160, 420);
+    on(txtt68, f4, p4, 100, 160, 420);
     diameter(txtt60, f4, p4, 30, 128, 480);
     diameter(txtt62, f4, p4, 100, 96, 420);
     diameter(txtt65, f4, p4, 268, 96, 480);
     diameter(txtt61, f4, p4, 60, 96, 390);
-    on(txtt66, f4, p4, 58, 26, 390);
+    on(txtt66, f4, p4, 27, 26, 390);  // the counterbore is too shallow for its box: the box at its line's end
     diameter(txtt64, f4, p4, 180, 96, 480);
     on(Text32, f4, p4, 112, 7, 420).Text("0");
     diameter(Text33, f4, p4, 156, 7, 555).Text("0");

@@ -10,6 +10,7 @@
 #include "engineering/chord_arc.h"
 #include "forms/box_text.h"
 #include "forms/place.h"
+#include "wellhead/part_sketch.h"
 
 namespace qv {
 
@@ -134,11 +135,16 @@ void 其它类重量计算::DesignConePage() {
     Line1[line_++].In(prism).From(900, 1860, 3300, 1860);   // bottom side
     Line1[line_++].In(prism).From(1500, 960, 900, 1860);
     Line1[line_++].In(prism).From(2700, 960, 3300, 1860);
-    Line1[line_++].In(prism).From(1500, 840, 2700, 840);    // dimension of the top width
-    Line1[line_++].In(prism).From(900, 1980, 3300, 1980);   // of the bottom width
-    Line1[line_++].In(prism).From(3480, 960, 3480, 1860);   // of the height
-    Line1[line_++].In(prism).From(2760, 960, 3600, 960);
-    Line1[line_++].In(prism).From(3360, 1860, 3600, 1860);
+    PartSketch k(Line1, line_, prism);
+    k.HDim(1500, 2700, 840);  // dimension of the top width
+    k.L(1500, 930, 1500, 780);
+    k.L(2700, 930, 2700, 780);
+    k.HDim(900, 3300, 1980);  // of the bottom width
+    k.L(900, 1890, 900, 2040);
+    k.L(3300, 1890, 3300, 2040);
+    k.VDim(3480, 960, 1860);  // of the height
+    k.L(2760, 960, 3600, 960);
+    k.L(3360, 1860, 3600, 1860);
     Place(txtw50, prism, 1650, 480, 900, kBoxHeight);
     Place(txtw53, prism, 1650, 2070, 900, kBoxHeight);
     Place(txtw51, prism, 3660, 1260, 900, kBoxHeight);

@@ -39,7 +39,7 @@ void 长轴类重量计算::Design() {
     Control& f0 = frameAt(Frame1[6], 0);
     Control& p0 = Image10.In(f0).At(60, 180, 4980, 3135).Image("assets/weights/round_bar.svg");
     on(Text36, f0, p0, 145, 145);
-    diameter(Text37, f0, p0, 292, 90, 540);
+    diameter(Text37, f0, p0, 300, 90, 540);
     text(f0, "输入比重", p0.Left() + 300, p0.Top() + 2640);
     box(Text38, f0, p0.Left() + 1200, p0.Top() + 2610, 690, 285).Text("7.8");
     box(Text39, f0, p0.Left() + 2160, p0.Top() + 2610, 1080, 285);
@@ -94,7 +94,7 @@ void 长轴类重量计算::Design() {
     on(wg07, f2, p2, 175, 12);
     on(wg01, f2, p2, 120, 32);
     diameter(wg02, f2, p2, 46, 84, 540);
-    diameter(wg05, f2, p2, 306, 84, 540);
+    diameter(wg05, f2, p2, 314, 84, 540);
     lower(f2, {Option26, Option25, wg03, wg08, Commandwg0, Command3});
 
     Control& f3 = frameAt(Frame2, 3);
@@ -104,7 +104,7 @@ void 长轴类重量计算::Design() {
     on(Text10, f3, p3, 175, 32, 555);
     diameter(Text5, f3, p3, 40, 84, 480);
     diameter(Text9, f3, p3, 175, 84, 540);
-    diameter(Text7, f3, p3, 316, 84, 480);
+    diameter(Text7, f3, p3, 320, 84, 480);
     lower(f3, {Option3, Option4, Text3, Text8, Command1, Command5});
 
     Command4.OnClick([this] { Command4_Click(); });

@@ -110,7 +110,7 @@ void 升高短节重量计算::Design() {
     diameter(txtt14, f1, p1, 245, 110, 480);
     diameter(txtt15, f1, p1, 296, 110, 480);
     on(txtt16, f1, p1, 78, 200, 480);
-    on(txtt17, f1, p1, 113, 200, 480);
+    on(txtt17, f1, p1, 152, 200, 480);  // the hub is too short for its box: the box at its line's end
     on(txtt18, f1, p1, 245, 200, 555);
     on(txtt19, f1, p1, 163, 218);
     holes(f1, Text2, Text1, Text23, Text5);
@@ -126,7 +126,7 @@ void 升高短节重量计算::Design() {
     diameter(Text7M, f2, p2, 185, 110, 540);
     diameter(Text9M, f2, p2, 296, 110, 480);
     diameter(Text8M, f2, p2, 245, 122, 450);
-    on(Text3M, f2, p2, 245, 90, 450);
+    on(Text3M, f2, p2, 245, 97, 450);
     on(Text10M, f2, p2, 160, 200);
     holes(f2, Text2M, Text1M, Text5M, Text4M);
     right(f2, {&Option1, &Option2, "输入比重:", Text11M, true, nullptr, nullptr, Text14M, Command20M, "显 示", Command1M});

@@ -229,6 +229,11 @@ void API产品类重量计算I::DesignHanger() {
     k.L(4200, 540, 4740, 540);
     k.L(4200, 1260, 4740, 1260);
     k.VDim(3600, 720, 1080);
+    // The diameter boxes stand below the part: each line runs on down to its box.
+    k.L(540, 1200, 540, 1800);
+    k.L(1440, 1440, 1440, 1575);
+    k.L(4680, 1260, 4680, 1575);
+    k.L(3600, 1080, 3600, 1380);
     // Lengths of the middle and third sections, then the total length.
     for (int xe : {900, 1740, 2820, 4200}) k.L(xe, 1470, xe, 2460);
     k.HDim(1740, 2820, 2100);
@@ -279,6 +284,10 @@ void API产品类重量计算I::DesignStem() {
     k.VDim(4500, 870, 1260);
     k.L(4200, 870, 4560, 870);
     k.L(4200, 1260, 4560, 1260);
+    // The diameter boxes stand below the part: each line runs on down to its box.
+    k.L(600, 1200, 600, 1800);
+    k.L(1620, 1440, 1620, 1575);
+    k.L(4500, 1260, 4500, 1575);
     for (int xe : {900, 1920, 2700, 4200}) k.L(xe, 1470, xe, 2460);
     k.HDim(1920, 2700, 2100);
     k.HDim(2700, 4200, 2100);
@@ -339,19 +348,25 @@ void API产品类重量计算I::DesignValveBody() {
     k.Hatch(2100, 1950, 3300, 2250);
     k.Hatch(2400, 1950, 3000, 2550);
     // Dimensions: length over the flange faces, flange thickness, vertical body length, bores.
-    k.HDim(1800, 3600, 2760);
+    k.HDim(1800, 3600, 2955);  // through its box below the body
+    k.L(1800, 2560, 1800, 3010);
+    k.L(3600, 2560, 3600, 3010);
     k.HDim(3300, 3600, 930);
     k.VDim(3000 + 180, 750, 2550);
     k.VDim(1500, 1350, 2250);
+    k.L(1500, 1170, 1500, 1350);  // runs on up to its box
     k.L(1500, 1350, 2100, 1350);
     k.L(1500, 2250, 1800, 2250);
-    k.VDim(3900, 1050, 2550);
-    k.L(3600, 1050, 3960, 1050);
-    k.L(3600, 2550, 3960, 2550);
-    k.L(2700, 750, 2700, 600);
+    k.VDim(4450, 1050, 2550);  // through the flange diameter's box at the right
+    k.L(3600, 1050, 4510, 1050);
+    k.L(3600, 2550, 4510, 2550);
+    k.HDim(2400, 3000, 615);  // across the vertical body, through its box above it
+    k.L(2400, 740, 2400, 555);
+    k.L(3000, 740, 3000, 555);
     k.L(2550, 900, 1500, 600);
     k.L(3450, 1800, 4200, 2580);
-    k.HDim(2400, 2550, 2460);
+    k.VDim(2700, 750, 1950);         // depth of the vertical bore,
+    k.L(2700, 1800, 2025, 2655);     // led out to its box at the lower left
     k.L(1950, 2550, 1650, 3330);
 
     label("￠", 2100, 510);
@@ -552,14 +567,18 @@ void API产品类重量计算I::DesignCombinationValve() {
     k.Rect(1890, 660, 3450, 2220);   // block
     k.Rect(1530, 2220, 3810, 2820);  // upper cylinder
     k.Rect(990, 2820, 4410, 3360);   // lower cylinder, the flange
-    k.L(2370, 660, 2370, 3360);      // bore over the whole height
-    k.L(2970, 660, 2970, 3360);
+    // The bore over the whole height; its edges and the hatching leave gaps where the labels
+    // "下部是圆柱体" (2070-3195, 3060-3300) and the "Φ" of the upper cylinder stand.
+    k.L(2370, 660, 2370, 3050);
+    k.L(2370, 3310, 2370, 3360);
+    k.L(2970, 660, 2970, 3050);
+    k.L(2970, 3310, 2970, 3360);
     k.Hatch(1890, 660, 2370, 2220);
     k.Hatch(2970, 660, 3450, 2220);
-    k.Hatch(1530, 2220, 2370, 2820);
+    k.HatchAround(1530, 2220, 2370, 2820, 2050, 2390, 2330, 2650);
     k.Hatch(2970, 2220, 3810, 2820);
-    k.Hatch(990, 2820, 2370, 3360);
-    k.Hatch(2970, 2820, 4410, 3360);
+    k.HatchAround(990, 2820, 2370, 3360, 2020, 3040, 3245, 3320);
+    k.HatchAround(2970, 2820, 4410, 3360, 2020, 3040, 3245, 3320);
     k.HDim(1890, 3450, 360);
     k.L(1890, 300, 1890, 640);
     k.L(3450, 300, 3450, 640);
@@ -567,14 +586,20 @@ void API产品类重量计算I::DesignCombinationValve() {
     k.L(660, 660, 1880, 660);
     k.L(660, 3360, 980, 3360);
     k.HDim(2370, 2970, 1560);
-    k.HDim(1530, 3810, 2520);
-    k.HDim(990, 4410, 3600);
+    k.L(1785, 1350, 2670, 1560);  // the bore's box stands out at the left: a leader to its line
+    k.L(1530, 2520, 2060, 2520);  // the upper cylinder's line, broken for its "Φ"
+    k.L(2310, 2520, 3810, 2520);
+    k.HArrows(1530, 3810, 2520);
+    k.L(990, 3600, 2060, 3600);   // the flange's line, broken for its "Φ"
+    k.L(2310, 3600, 4410, 3600);
+    k.HArrows(990, 4410, 3600);
     k.L(990, 3370, 990, 3660);
     k.L(4410, 3370, 4410, 3660);
     k.VDim(4830, 2220, 3360);
     k.L(3820, 2220, 4890, 2220);
     k.L(4420, 3360, 4890, 3360);
     k.VDim(4590, 2820, 3360);
+    k.L(4590, 3090, 4950, 3090);  // to the lower cylinder's height box at the right
     k.L(1350, 3300, 1500, 4050);
 
     box(z, 3750, 300);

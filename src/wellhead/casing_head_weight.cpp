@@ -34,6 +34,13 @@ void 套管头重量计算::Design() {
 
     Frame4.In(Frame1).At(2580, 1380, 6135, 4260).Font(kFont);
     PartSketch k(Line1, nextLine_, Frame4);
+    // The labels "请输入尺寸" and "￠" below stand over the drawing: its lines leave gaps for them.
+    for (auto [left, top] : {std::pair{540, 150}, {2550, 570}, {3660, 570}, {5130, 1530}, {3060, 1800}, {4200, 2910},
+                             {2610, 2970}, {2460, 3690}})
+        k.Gap(left, top, left + 900, top + 225);
+    for (auto [left, top] : {std::pair{2430, 240}, {2550, 840}, {180, 1290}, {5100, 1770}, {3060, 2070}, {420, 1950},
+                             {2070, 1920}, {4410, 2160}})
+        k.Gap(left, top, left + 150, top + 240);
     DrawCasingHeadSketch(k, -120);
 
     auto box = [this](Control& c, int left, int top, int width = 615, int height = 270) -> Control& {

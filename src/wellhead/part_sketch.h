@@ -2,6 +2,9 @@
 // Line work of the part sketches in the wellhead weight windows: outlines, hatched walls and
 // dimension lines with arrow heads, drawn as Line controls of one control array into a frame.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -13,9 +16,47 @@ public:
     PartSketch(ControlArray<Line>& lines, int& next, Control& frame, int page = -1)
         : lines_(lines), next_(next), frame_(frame), page_(page) {}
 
-    Control& L(int x1, int y1, int x2, int y2) {
-        return lines_[next_++].In(frame_, page_).From(x1, y1, x2, y2);
+    // A line; the parts of it inside a gap (see Gap) are left out.
+    void L(int x1, int y1, int x2, int y2) {
+        if (gaps_.empty()) {
+            lines_[next_++].In(frame_, page_).From(x1, y1, x2, y2);
+            return;
+        }
+        // The stretches [t0, t1] of the line (0 at its start, 1 at its end) that lie in a gap.
+        std::vector<std::array<double, 2>> hidden;
+        const double dx = x2 - x1, dy = y2 - y1;
+        for (const std::array<int, 4>& g : gaps_) {
+            const double p[4] = {-dx, dx, -dy, dy};
+            const double q[4] = {double(x1 - g[0]), double(g[2] - x1), double(y1 - g[1]), double(g[3] - y1)};
+            double t0 = 0, t1 = 1;
+            bool outside = false;
+            for (int i = 0; i < 4 && !outside; ++i) {
+                if (p[i] == 0) {
+                    outside = q[i] < 0;
+                } else if (p[i] < 0) {
+                    t0 = std::max(t0, q[i] / p[i]);
+                } else {
+                    t1 = std::min(t1, q[i] / p[i]);
+                }
+            }
+            if (!outside && t0 < t1) hidden.push_back({t0, t1});
+        }
+        std::sort(hidden.begin(), hidden.end());
+        const double length = std::max(std::abs(dx), std::abs(dy));
+        double from = 0;
+        auto piece = [&](double a, double b) {
+            if ((b - a) * length < 20) return;
+            lines_[next_++].In(frame_, page_).From(static_cast<int>(x1 + a * dx), static_cast<int>(y1 + a * dy),
+                                                   static_cast<int>(x1 + b * dx), static_cast<int>(y1 + b * dy));
+        };
+        for (const std::array<double, 2>& h : hidden) {
+            if (h[0] > from) piece(from, h[0]);
+            from = std::max(from, h[1]);
+        }
+        if (from < 1) piece(from, 1);
     }
+    // A rectangle where a label stands: lines drawn after this leave a gap there.
+    void Gap(int x1, int y1, int x2, int y2) { gaps_.push_back({x1, y1, x2, y2}); }
     void Rect(int x1, int y1, int x2, int y2) {
         L(x1, y1, x2, y1);
         L(x1, y2, x2, y2);
@@ -30,6 +71,28 @@ public:
             if (xb - xa < 30) continue;
             L(xa, c - xa, xb, c - xb);
         }
+    }
+    // The same hatching with a gap where a label stands: the parts of each line inside the label's
+    // rectangle (kx1, ky1)-(kx2, ky2) are left out.
+    void HatchAround(int x1, int y1, int x2, int y2, int kx1, int ky1, int kx2, int ky2, int step = 120) {
+        int first = ((x1 + y1) / step + 1) * step;
+        for (int c = first; c < x2 + y2; c += step) {
+            int xa = std::max(x1, c - y2), xb = std::min(x2, c - y1);
+            int ka = std::max({xa, kx1, c - ky2}), kb = std::min({xb, kx2, c - ky1});
+            if (ka >= kb) {
+                if (xb - xa >= 30) L(xa, c - xa, xb, c - xb);
+                continue;
+            }
+            if (ka - xa >= 30) L(xa, c - xa, ka, c - ka);
+            if (xb - kb >= 30) L(kb, c - kb, xb, c - xb);
+        }
+    }
+    // Arrow heads alone, for a dimension line drawn in pieces around a label.
+    void HArrows(int x1, int x2, int y) {
+        L(x1, y, x1 + 90, y - 45);
+        L(x1, y, x1 + 90, y + 45);
+        L(x2, y, x2 - 90, y - 45);
+        L(x2, y, x2 - 90, y + 45);
     }
     // A horizontal dimension line at y from x1 to x2, arrow heads at both ends.
     void HDim(int x1, int x2, int y) {
@@ -53,6 +116,7 @@ private:
     int& next_;
     Control& frame_;
     int page_;
+    std::vector<std::array<int, 4>> gaps_;
 };
 
 }  // namespace qv

@@ -97,7 +97,7 @@ void 变径法兰重量计算::Design() {
     on(Label1[2], 4770, 2970, 150, 225).Caption("￠");
     on(T19, 4920, 2940, 600, 270);
     on(T6, 4980, 3720, 600, 285);
-    diameter(6, T7, 2355, 4360);
+    diameter(6, T7, 2410, 4360);  // right of the bore's left arrow
     diameter(5, T8, 2355, 4710);
     diameter(4, T9, 2355, 5060);
     on(Command2, 4980, 4410, 900, 345).Caption("显 示");

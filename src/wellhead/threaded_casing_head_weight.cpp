@@ -82,6 +82,10 @@ void 套管头重量计算1::Design() {
 // A half-section side view, flange on the left, hub on the right; window coordinates.
 void 套管头重量计算1::DesignSketch() {
     PartSketch k(Line1, nextLine_, Frame1[0]);
+    // The labels placed in Design stand over the drawing: its lines leave gaps for them.
+    auto gap = [&](int left, int top, int width) { k.Gap(left - kSketchLeft, top - kSketchTop, left - kSketchLeft + width, top - kSketchTop + 240); };
+    for (auto [left, top] : {std::pair{4650, 1620}, {5100, 3420}, {5130, 4320}}) gap(left, top, 900);
+    for (auto [left, top] : {std::pair{6090, 2595}, {2940, 3570}, {4920, 3690}, {6180, 3570}}) gap(left, top, 165);
     auto L = [&](int x1, int y1, int x2, int y2) { k.L(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop); };
     auto HD = [&](int x1, int x2, int y) { k.HDim(x1 - kSketchLeft, x2 - kSketchLeft, y - kSketchTop); };
     auto VD = [&](int x, int y1, int y2) { k.VDim(x - kSketchLeft, y1 - kSketchTop, y2 - kSketchTop); };
@@ -132,7 +136,7 @@ void 套管头重量计算1::DesignSketch() {
     L(6180, 4200, 6720, 4200);
     VD(6630, 3180, 4200);
     VD(4350, 3330, 4050);  // wider bore
-    VD(5430, 3420, 3960);  // narrower bore
+    VD(6060, 3420, 3960);  // narrower bore, right of its label and box, which fill its height
     L(3990, 4640, 3990, 4920);  // depth of the wider bore
     L(4770, 4060, 4770, 4920);
     HD(3990, 5970, 4860);

@@ -118,6 +118,15 @@ void 油管头重量计算::Design() {
 // A side view in half section, top flange at the left; window coordinates.
 void 油管头重量计算::DesignSketch() {
     PartSketch k(Line1, nextLine_, Frame1[0]);
+    // The labels placed in Design stand over the drawing: its lines leave gaps for them.
+    auto gap = [&](int left, int top, int width) { k.Gap(left - kSketchLeft, top - kSketchTop, left - kSketchLeft + width, top - kSketchTop + 240); };
+    for (auto [left, top] : {std::pair{7620, 1080}, {5610, 2070}, {7080, 4470}, {3660, 4530}, {5610, 4920}})
+        gap(left, top, 900);
+    gap(6900, 1320, 720);  // "法兰端距"
+    gap(3330, 1470, 720);  // "顶丝孔数"
+    for (auto [left, top] : {std::pair{5700, 1290}, {5700, 1710}, {3600, 1800}, {5700, 2280}, {8040, 2640},
+                             {3810, 3300}, {7920, 3300}, {3600, 3840}, {5130, 5610}, {7470, 5640}})
+        gap(left - 180, top + 30, 165);  // "￠"
     auto L = [&](int x1, int y1, int x2, int y2) { k.L(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop); };
     auto R = [&](int x1, int y1, int x2, int y2) { k.Rect(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop); };
     auto H = [&](int x1, int y1, int x2, int y2) { k.Hatch(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop); };
