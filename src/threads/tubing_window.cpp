@@ -289,7 +289,8 @@ void TubingThreadWindow::DesignCouplingPage() {
     box(KK, layout_.kkLeft, 6510, 675);
     TextOn(NextLabel(), SSTab1, 3, layout_.kkLeft, 6810, "完整螺纹长度").Fore(colors::Blue);
     TextOn(NextLabel(), SSTab1, 3, layout_.kkLeft + 690, 6540, "±0.127");
-    TextOn(NextLabel(), SSTab1, 3, 5280 - PipeCaptionWidth("端面与手紧面距离") - 30, 7800, "端面与手紧面距离").Fore(colors::Blue);
+    // Above its box, so that the line from the hand-tight plane runs on to the box.
+    TextOn(NextLabel(), SSTab1, 3, 5280, 7530, "端面与手紧面距离").Fore(colors::Blue);
     box(Text5, 5280, 7770, 675);
     TextOn(NextLabel(), SSTab1, 3, 4830 - PipeCaptionWidth("手紧面中径") - 30, 8190, "手紧面中径").Fore(colors::Blue);
     box(Text60, 4830, 8160, 735);
