@@ -16,6 +16,8 @@ const char* const kProfile = "assets/pipe/lp_profile.svg";
 const char* const kPipeEnd = "assets/pipe/lp_pipe_end.svg";
 const char* const kMakeUp = "assets/pipe/lp_make_up.svg";
 const char* const kInternal = "assets/pipe/lp_internal.svg";
+// The same drawing for the API 6A frame, whose boxes have no labels beside them.
+const char* const kInternalApi = "assets/pipe/lp_internal_api.svg";
 // Right edge of the labels of L1, L2 and L4 on the external-thread page (frame twips).
 constexpr int kLengthLabelsRight = 2930;
 
@@ -187,7 +189,7 @@ void L22管线管螺纹::DesignApiFrame() {
     Text1.At(10140, 1380, 1545, 285).FontSize(kPoints);
 
     Frame2.At(8970, 1950, 8055, 5265).Caption("API 6A 内螺纹加工工艺尺寸").FontSize(kPoints);
-    Image1[4].In(Frame2).At(180, 540, 7335, 4185).Image(kInternal);
+    Image1[4].In(Frame2).At(180, 540, 7335, 4185).Image(kInternalApi);
     Note(NextLabel(), Frame2, 2040, 720, 885, 285, "牙数/英寸");
     Box(AA, Frame2, 90, 2460, 675);
     Box(BB, Frame2, 2220, 1320, 675);

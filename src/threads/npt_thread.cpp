@@ -160,7 +160,8 @@ void 美制一般密封管螺纹::DesignInternalPage() {
     BoxOn(Text10, SSTab1, 2, 3060, 3870, 735);
     TextOn(NextLabel(), SSTab1, 2, 3060, 4290, "基准距离");
     BoxOn(Text8, SSTab1, 2, 3060, 4530, 675);
-    TextOn(NextLabel(), SSTab1, 2, 3180, 5250, "完整螺纹长度");
+    // Centred over B16, apart from the note on its right.
+    TextOn(NextLabel(), SSTab1, 2, 3000, 5250, "完整螺纹长度");
     BoxOn(B16, SSTab1, 2, 3180, 5490, 675, 270);
     // Right of B16 between its row's line pieces, clear of the plane lines of H and J.
     NoteOn(NextLabel(), SSTab1, 2, 4280, 5280, 1300, 720, "有效螺纹=基准距离+装配余量+基准平面偏差");

@@ -79,7 +79,8 @@ void 英制非密封管螺纹::Design() {
     NextLabel().At(5400, 3390, 600, 240).Caption("螺止规").FontSize(kPoints).Fore(colors::Blue);
     NextLabel().At(345, 3660, 420, 225).Caption("大径").FontSize(kPoints);
     G10.At(345, 3885, 1560, 270).FontSize(kPoints);
-    NextLabel().At(900, 4560, 400, 400).Caption("螺纹长度").FontSize(kPoints);
+    // Left of the gauge's side line, under the end of the thread-length line.
+    NextLabel().At(735, 4560, 400, 400).Caption("螺纹长度").FontSize(kPoints);
     G11.At(1305, 4560, 540, 285).FontSize(kPoints);
     Before(NextLabel(), 765, 5085, "中径");
     G12.At(765, 5070, 1500, 270).FontSize(kPoints);

@@ -128,7 +128,8 @@ void TubingThreadWindow::DesignFitPage() {
     };
     before(5460, 3240, "内螺纹端面至手紧面距离");
     box(M, 5460, 3240, 615);
-    TextOn(NextLabel(), SSTab1, 1, 5040 + dx, 5520 + dy, "手紧面处中径").Fore(colors::Blue);
+    // Below its box, so that the hand-tight plane comes down onto the box.
+    TextOn(NextLabel(), SSTab1, 1, 5040 + dx, 6075 + dy, "手紧面处中径").Fore(colors::Blue);
     box(E1, 5040, 5760, layout_.e1Width);
     NoteOn(NextLabel(), SSTab1, 1, 600 + dx, 5280 + dy, 1200, 480, "机紧后管端至接箍中心").Fore(colors::Blue);
     box(J, 870, 5790, 645);
@@ -143,7 +144,7 @@ void TubingThreadWindow::DesignFitPage() {
     // Leaders from the boxes up to the dimension lines of the drawing (M, L1, L2, L4, D4), the
     // hand-tight plane down to its pitch diameter, the power-tight pipe end down to J, and the
     // line under "基面"; the drawing carries each of them too.
-    const int leaders[][4] = {{5767, 3240, 5767, 2300}, {5415, 4760, 5415, 5500}, {1740, 5800, 1740, 6170},
+    const int leaders[][4] = {{5767, 3240, 5767, 2300}, {5415, 4760, 5415, 5760}, {1740, 5800, 1740, 6170},
                               {3757, 5850, 3757, 5200}, {4327, 6390, 4327, 5325}, {7010, 6330, 7160, 4185},
                               {4910, 7110, 4910, 5450}, {4560, 1760, 5415, 1760}};
     // The twin windows' drawings differ by one plane: the EU one has no leader to the gauge plane.
@@ -289,7 +290,8 @@ void TubingThreadWindow::DesignCouplingPage() {
     box(KK, layout_.kkLeft, 6510, 675);
     TextOn(NextLabel(), SSTab1, 3, layout_.kkLeft, 6810, "完整螺纹长度").Fore(colors::Blue);
     TextOn(NextLabel(), SSTab1, 3, layout_.kkLeft + 690, 6540, "±0.127");
-    TextOn(NextLabel(), SSTab1, 3, 5280 - PipeCaptionWidth("端面与手紧面距离") - 30, 7800, "端面与手紧面距离").Fore(colors::Blue);
+    // Above its box, so that the line from the hand-tight plane runs on to the box.
+    TextOn(NextLabel(), SSTab1, 3, 5280, 7530, "端面与手紧面距离").Fore(colors::Blue);
     box(Text5, 5280, 7770, 675);
     TextOn(NextLabel(), SSTab1, 3, 4830 - PipeCaptionWidth("手紧面中径") - 30, 8190, "手紧面中径").Fore(colors::Blue);
     box(Text60, 4830, 8160, 735);
