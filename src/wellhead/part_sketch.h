@@ -72,20 +72,11 @@ public:
             L(xa, c - xa, xb, c - xb);
         }
     }
-    // The same hatching with a gap where a label stands: the parts of each line inside the label's
-    // rectangle (kx1, ky1)-(kx2, ky2) are left out.
+    // The same hatching with a gap where a label stands, the rectangle (kx1, ky1)-(kx2, ky2).
     void HatchAround(int x1, int y1, int x2, int y2, int kx1, int ky1, int kx2, int ky2, int step = 120) {
-        int first = ((x1 + y1) / step + 1) * step;
-        for (int c = first; c < x2 + y2; c += step) {
-            int xa = std::max(x1, c - y2), xb = std::min(x2, c - y1);
-            int ka = std::max({xa, kx1, c - ky2}), kb = std::min({xb, kx2, c - ky1});
-            if (ka >= kb) {
-                if (xb - xa >= 30) L(xa, c - xa, xb, c - xb);
-                continue;
-            }
-            if (ka - xa >= 30) L(xa, c - xa, ka, c - ka);
-            if (xb - kb >= 30) L(kb, c - kb, xb, c - xb);
-        }
+        gaps_.push_back({kx1, ky1, kx2, ky2});
+        Hatch(x1, y1, x2, y2, step);
+        gaps_.pop_back();
     }
     // Arrow heads alone, for a dimension line drawn in pieces around a label.
     void HArrows(int x1, int x2, int y) {
