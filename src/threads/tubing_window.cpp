@@ -128,7 +128,7 @@ void TubingThreadWindow::DesignFitPage() {
     };
     before(5460, 3240, "内螺纹端面至手紧面距离");
     box(M, 5460, 3240, 615);
-    // Below its box, so that the hand-tight plane comes down onto the box.
+    // Below its box, so that the leader to the thread leaves from the box's top.
     TextOn(NextLabel(), SSTab1, 1, 5040 + dx, 6075 + dy, "手紧面处中径").Fore(colors::Blue);
     box(E1, 5040, 5760, layout_.e1Width);
     NoteOn(NextLabel(), SSTab1, 1, 600 + dx, 5280 + dy, 1200, 480, "机紧后管端至接箍中心").Fore(colors::Blue);
@@ -141,10 +141,10 @@ void TubingThreadWindow::DesignFitPage() {
     box(D4, 6480, 6570, 795);
     before(4200, 7110, "外螺纹管端至消失点总长度");
     box(L4, 4200, 7110, 795);
-    // Leaders from the boxes up to the dimension lines of the drawing (M, L1, L2, L4, D4), the
-    // hand-tight plane down to its pitch diameter, the power-tight pipe end down to J, and the
-    // line under "基面"; the drawing carries each of them too.
-    const int leaders[][4] = {{5767, 3240, 5767, 2300}, {5415, 4760, 5415, 5760}, {1740, 5800, 1740, 6170},
+    // Leaders from the boxes up to the dimension lines of the drawing (M, L1, L2, L4, D4), from
+    // the pitch-diameter box to the thread where the hand-tight plane crosses it, the power-tight
+    // pipe end down to J, and the line under "基面"; the drawing carries each of them too.
+    const int leaders[][4] = {{5767, 3240, 5767, 2300}, {5660, 5760, 5415, 4306}, {1740, 5800, 1740, 6170},
                               {3757, 5850, 3757, 5200}, {4327, 6390, 4327, 5325}, {7010, 6330, 7160, 4185},
                               {4910, 7110, 4910, 5450}, {4560, 1760, 5415, 1760}};
     // The twin windows' drawings differ by one plane: the EU one has no leader to the gauge plane.
