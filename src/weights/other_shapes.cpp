@@ -383,7 +383,8 @@ void 其它类重量计算::DesignStockPage() {
                           CommandButton& button, CommandButton* clear) {
         Place(frame, SSTab1, 5, left, top, 3120, 0).Caption(caption);
         const char* materials[4] = {"碳素钢", "紫铜", "黄铜", "铝"};
-        const int optionLeft[4] = {120, 1020, 1680, 2340}, optionWidth[4] = {900, 660, 660, 600};
+        // Each option as wide as its circle and caption, a little room before the next circle.
+        const int optionLeft[4] = {90, 1020, 1770, 2520}, optionWidth[4] = {930, 750, 750, 555};
         for (int i = 0; i < 4; ++i)
             Place(*options[i], frame, optionLeft[i], 300, optionWidth[i], 285).Caption(materials[i]).Checked(i == 0);
         int y = 720;
