@@ -29,7 +29,8 @@ void 美制统一螺纹::DesignCheckPlugPage() {
     Place(fraWire3, page, 946, 2436, 3285, 810).Caption("理论三针直径计算");
     Note(lblPlug[0], fraWire3, 1036, 2826, 765, 225, "输入螺距");
     Place(Text120, fraWire3, 1816, 2796, 690, 285);
-    Words(lblPlug[1], fraWire3, 2551, 2826, "牙/英寸");
+    // The unit in two lines beside its box: on one line it would reach the result box.
+    Note(lblPlug[1], fraWire3, 2566, 2733, 405, 420, "牙/英寸");
     Words(lblPlug[2], fraWire3, 3061, 2616, "计算理论三针");
     Place(Text1010, fraWire3, 3196, 2856, 825, 285);
 

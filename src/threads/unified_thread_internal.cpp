@@ -29,7 +29,8 @@ void 美制统一螺纹::DesignInternalPage() {
     Place(fraWire1, page, 946, 2436, 3285, 810).Caption("理论三针直径计算");
     Note(lblInt[0], fraWire1, 1036, 2826, 765, 225, "输入螺距");
     Place(txtT1, fraWire1, 1816, 2796, 690, 285);
-    Words(lblInt[1], fraWire1, 2551, 2826, "牙/英寸");
+    // The unit in two lines beside its box: on one line it would reach the result box.
+    Note(lblInt[1], fraWire1, 2566, 2733, 405, 420, "牙/英寸");
     Words(lblInt[2], fraWire1, 3241, 2616, "理论三针");
     Place(txtT2, fraWire1, 3196, 2856, 825, 285);
 

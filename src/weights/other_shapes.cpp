@@ -115,9 +115,10 @@ void 其它类重量计算::DesignConePage() {
 
     // By the half-angle.
     Image3.In(cones).At(5220, 660, 2400, 2340).Image("assets/weights/cone_half_angle.svg");
-    Place(Label1[label_++], cones, 5040, 360, 900, 240).Caption("圆锥半角");
-    Place(txtb1, cones, 5940, 330, 780, kBoxHeight);
-    Place(Label1[label_++], cones, 6750, 330, 240, 240).Caption("°");
+    // The caption stands just over the sketch's top edge, where the leader from the slanted side ends.
+    Place(Label1[label_++], cones, 5040, 450, 900, 240).Caption("圆锥半角");
+    Place(txtb1, cones, 5940, 420, 780, kBoxHeight);
+    Place(Label1[label_++], cones, 6750, 420, 240, 240).Caption("°");
     Place(txtB2, cones, 5970, 1680, 900, kBoxHeight);  // bore
     Place(txtB4, cones, 5970, 2768, 900, kBoxHeight);  // large diameter, on its line at the bottom
     Place(txtB3, cones, 7290, 2018, 480, kBoxHeight);  // height, on its line at the right
@@ -382,7 +383,8 @@ void 其它类重量计算::DesignStockPage() {
                           CommandButton& button, CommandButton* clear) {
         Place(frame, SSTab1, 5, left, top, 3120, 0).Caption(caption);
         const char* materials[4] = {"碳素钢", "紫铜", "黄铜", "铝"};
-        const int optionLeft[4] = {120, 1020, 1680, 2340}, optionWidth[4] = {900, 660, 660, 600};
+        // Each option as wide as its circle and caption, a little room before the next circle.
+        const int optionLeft[4] = {90, 1020, 1770, 2520}, optionWidth[4] = {930, 750, 750, 555};
         for (int i = 0; i < 4; ++i)
             Place(*options[i], frame, optionLeft[i], 300, optionWidth[i], 285).Caption(materials[i]).Checked(i == 0);
         int y = 720;
