@@ -337,10 +337,15 @@ void API产品类重量计算I::DesignValveBody() {
     k.L(2850, 1950, 3600, 1950);
     k.L(2550, 750, 2550, 1950);
     k.L(2850, 750, 2850, 1950);
-    k.Hatch(1800, 1050, 2100, 1650);
-    k.Hatch(1800, 1950, 2100, 2550);
-    k.Hatch(3300, 1050, 3600, 1650);
-    k.Hatch(3300, 1950, 3600, 2550);
+    // A bolt hole through each flange above and below the run.
+    for (int x : {1800, 3300}) {
+        k.Rect(x, 1140, x + 300, 1260);
+        k.Rect(x, 2340, x + 300, 2460);
+        k.Hatch(x, 1050, x + 300, 1140);
+        k.Hatch(x, 1260, x + 300, 1650);
+        k.Hatch(x, 1950, x + 300, 2340);
+        k.Hatch(x, 2460, x + 300, 2550);
+    }
     k.Hatch(2400, 750, 2550, 1650);
     k.Hatch(2850, 750, 3000, 1650);
     k.Hatch(2100, 1350, 2400, 1650);
@@ -367,7 +372,12 @@ void API产品类重量计算I::DesignValveBody() {
     k.L(3450, 1800, 4200, 2580);
     k.VDim(2700, 750, 1950);         // depth of the vertical bore,
     k.L(2700, 1800, 2025, 2655);     // led out to its box at the lower left
-    k.L(1950, 2550, 1650, 3330);
+    // The bolt-hole boxes: up past the depth box on its left, then across to the mouth of the
+    // lower hole in the left flange, arrow head into the hole.
+    k.L(1320, 3330, 1320, 2400);
+    k.L(1320, 2400, 1800, 2400);
+    k.L(1800, 2400, 1710, 2355);
+    k.L(1800, 2400, 1710, 2445);
 
     label("￠", 2100, 510);
     box(t81, 2280, 480);
@@ -471,7 +481,7 @@ void API产品类重量计算I::DesignCasingHead() {
     box(Text11, 5010, 540, 735, 270);
     label("Kg", 5790, 540);
     dia(Text6, 2730, 900);
-    label("端距", 3810, 660);
+    label("端距", 3420, 915).At(3420, 915, 390, 240);  // left of its box, clear of the bolt-hole box above
     box(Text31, 3810, 900);
     dia(Text4, 360, 1350);
     dia(Text5, 5310, 1650);

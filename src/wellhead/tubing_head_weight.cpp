@@ -142,7 +142,7 @@ void 油管头重量计算::DesignSketch() {
     R(5220, 3270, 6840, 3600);  // through bore
     R(6840, 3090, 7680, 3780);  // bottom bore
     R(4710, 2520, 4950, 3150);  // one top-screw hole
-    L(4300, 3420, 7950, 3420);  // axis
+    L(4300, 3420, 7740, 3420);  // axis, up to the bottom bore's "￠"
     H(4560, 2520, 4710, 3150);
     H(4950, 2520, 5100, 3150);
     H(4560, 3750, 5100, 4320);
@@ -172,11 +172,17 @@ void 油管头重量计算::DesignSketch() {
     L(6000, 2640, 6000, 2560);
     L(6300, 2640, 7680, 1430);  // the flats
     VD(5900, 3270, 3600);  // through bore
-    HD(6840, 7680, 3200);  // bottom bore depth
-    VD(7500, 3090, 3780);  // bottom bore
-    VD(7900, 2460, 4380);  // bottom flange outside diameter
-    L(7700, 2460, 7960, 2460);
-    L(7700, 4380, 7960, 4380);
+    // The bottom bore: its depth from the bottom face along the lower half of the bore, under its
+    // box and clear of the axis; its diameter out to the right of the flange, through its box,
+    // between extension lines from the bore's walls.
+    HD(6840, 7680, 3690);
+    L(7710, 3090, 8290, 3090);
+    L(7710, 3780, 8290, 3780);
+    VD(8230, 3090, 3780);
+    // The bottom flange's outside diameter further out, through its own box only.
+    L(7710, 2460, 8760, 2460);
+    L(7710, 4380, 8760, 4380);
+    VD(8700, 2460, 4380);
     HD(6960, 7680, 2220);  // bottom flange thickness
     L(6960, 2200, 6960, 2440);
     L(7680, 2180, 7680, 2440);
