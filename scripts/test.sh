@@ -12,7 +12,8 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && [ "$(id -u)" -eq 0 ]
   locale-gen >/dev/null
 fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-jobs=$(nproc)
+# Parallel build and test jobs: JOBS, or every core.
+jobs=${JOBS:-$(nproc)}
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -11,11 +11,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <unistd.h>
 
 #include "forms/ports.h"
 #include "forms/window.h"
@@ -68,14 +71,42 @@ public:
     }
 };
 
-// The browser and the document opener are the desktop's; where the desktop has none, the user is
-// told so instead of the click doing nothing.
+// What the desktop could not do, told over whichever window is active.
+void Tell(const char* text) { ShowMessage(QApplication::activeWindow(), text, "Quorvex"); }
+
+// The desktop's opener (xdg-open) at work on one file or address. It runs in a session of its own,
+// so that the terminal's signals do not reach it, and nothing waits for it: its failure, reported
+// by its exit status when nothing on the machine can show the type, is told to the user when it
+// comes. Ending this program lets it run on, with whatever it opened.
+class Opener : public QProcess {
+public:
+    Opener(const QString& program, const QString& target, const char* failure) : QProcess(qApp) {
+        setProgram(program);
+        setArguments({target});
+        setStandardInputFile(QProcess::nullDevice());
+        setProcessChannelMode(QProcess::ForwardedChannels);
+        setChildProcessModifier([] { ::setsid(); });
+        connect(this, &QProcess::finished, this, [this, failure](int code, QProcess::ExitStatus status) {
+            deleteLater();
+            if (status == QProcess::NormalExit && code != 0) Tell(failure);
+        });
+        connect(this, &QProcess::errorOccurred, this, [this, failure](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;
+            deleteLater();
+            Tell(failure);
+        });
+    }
+    // The program ends with the opener still running (as it runs as long as its viewer may): let
+    // it go instead of killing it as QProcess would.
+    ~Opener() override { setProcessState(QProcess::NotRunning); }
+};
+
+// The browser and the document opener are the desktop's; where the desktop has none, or its
+// opener fails, the user is told so instead of the click doing nothing.
 class QtDesktop : public DesktopPort {
 public:
     bool OpenUrl(const std::string& url) override {
-        if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return true;
-        Tell("无法打开网页：本机没有可用的浏览器");
-        return false;
+        return Open(QUrl(QString::fromStdString(url)), "无法打开网页：本机没有可用的浏览器");
     }
 
     bool OpenDocument(const std::string& resource) override {
@@ -90,13 +121,21 @@ public:
             return false;
         }
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        if (QDesktopServices::openUrl(QUrl::fromLocalFile(target))) return true;
-        Tell("无法打开文档：本机没有可用的打开程序");
-        return false;
+        return Open(QUrl::fromLocalFile(target), "无法打开文档：本机没有可用的打开程序");
     }
 
 private:
-    static void Tell(const char* text) { ShowMessage(QApplication::activeWindow(), text, "Quorvex"); }
+    // Hands the address to the desktop's opener; without one, to what Qt finds instead.
+    static bool Open(const QUrl& url, const char* failure) {
+        QString opener = QStandardPaths::findExecutable("xdg-open");
+        if (!opener.isEmpty()) {
+            (new Opener(opener, url.isLocalFile() ? url.toLocalFile() : url.toString(), failure))->start();
+            return true;
+        }
+        if (QDesktopServices::openUrl(url)) return true;
+        Tell(failure);
+        return false;
+    }
 
     std::unique_ptr<QTemporaryDir> folder_;
 };

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -28,12 +29,17 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <functional>
 #include <map>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "forms/window.h"
 #include "qt/qt_ports.h"
@@ -428,10 +434,17 @@ private:
 // The view's table of shown windows. It is made when the view is installed, after every window
 // class has taken its slot, so it goes before the slots do when the process ends: whatever window
 // is still loaded then is unloaded first, while the table it leaves is still there.
+// Windows are still loaded here only when the process ends by exit() (Qt itself ends it so when
+// the display goes away). Qt's own statics may be gone by then, so the windows are let go without
+// touching their widgets, which end with the process.
 class ViewTable {
 public:
-    ~ViewTable() { UnloadEveryWindow(); }
+    ~ViewTable() {
+        ending = true;
+        UnloadEveryWindow();
+    }
     QHash<const Window*, QWidget*> widgets;
+    bool ending = false;
 };
 
 ViewTable& Table() {
@@ -457,6 +470,19 @@ QSize RoomOnScreen() {
         }
     }
     return screen->availableGeometry().size() - frame;
+}
+
+// Scrolls a client area, each way no further than needed, until the control is seen whole (its
+// top-left corner where it is larger than the area).
+void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
+    QRect place(control->mapTo(canvas, QPoint(0, 0)), control->size());
+    QSize area = scroll->viewport()->size();
+    auto fit = [](QScrollBar* bar, int from, int to, int extent) {
+        if (to > bar->value() + extent) bar->setValue(to - extent);
+        if (from < bar->value()) bar->setValue(from);
+    };
+    fit(scroll->horizontalScrollBar(), place.left(), place.left() + place.width(), area.width());
+    fit(scroll->verticalScrollBar(), place.top(), place.top() + place.height(), area.height());
 }
 
 class QtWindowView : public WindowView {
@@ -500,6 +526,14 @@ public:
         form_->show();
         form_->raise();
         form_->activateWindow();
+        // A window that scrolls opens at the top-left of its client area, scrolled on only as far as
+        // its focused control needs to be seen whole, once the area has settled to its real size.
+        if (scroll_)
+            QTimer::singleShot(0, scroll_, [scroll = scroll_, canvas = canvas_, form = form_] {
+                scroll->horizontalScrollBar()->setValue(0);
+                scroll->verticalScrollBar()->setValue(0);
+                if (QWidget* focused = form->focusWidget()) BringIntoSight(scroll, canvas, focused);
+            });
     }
 
     void Raise() override {
@@ -516,8 +550,8 @@ public:
         FormWidget* form = form_;
         form_ = nullptr;
         form->Detach();
-        // Once the application is gone nothing of Qt may be touched any more.
-        if (!QCoreApplication::instance()) return;
+        // Once the application or the process is ending nothing of Qt may be touched any more.
+        if (!QCoreApplication::instance() || Table().ending) return;
         if (form->isVisible()) form->close();  // deletes itself on close
         else form->deleteLater();
     }
@@ -551,10 +585,11 @@ private:
         form_->resize(shown);
     }
 
-    // Gives a control the focus and, in a window that scrolls, brings it into sight (Tab does so by itself).
+    // Gives a control the focus and, in a shown window that scrolls, brings it into sight, scrolling
+    // no further than needed (Tab does so by itself; a window being opened does so once shown).
     void FocusOn(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
-        if (scroll_) scroll_->ensureWidgetVisible(w);
+        if (scroll_ && form_->isVisible()) BringIntoSight(scroll_, canvas_, w);
     }
 
     // The option buttons of one container are one Tab stop, the checked one (the first where none is).
@@ -880,9 +915,48 @@ void InstallQtView() {
     InstallQtPorts();
 }
 
+namespace {
+
+// The two ends of the socket pair by which an ending signal reaches the event loop.
+int endingSignalPipe[2] = {-1, -1};
+
+void OnEndingSignal(int) {
+    int saved = errno;
+    char byte = 1;
+    [[maybe_unused]] ssize_t written = ::write(endingSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// SIGTERM (the desktop session ends, kill), SIGINT (Ctrl+C in the terminal) and SIGHUP (the
+// terminal goes) end the program as closing its last window does: the event loop quits, every
+// window is unloaded and the program's temporary files go. The handler only writes to a socket
+// that the event loop watches. A signal the program was started ignoring (nohup) stays ignored.
+void QuitOnEndingSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, endingSignalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(endingSignalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char bytes[16];
+        while (::read(endingSignalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before = {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Quorvex");
     InstallQtView();
+    QuitOnEndingSignals();
 }
 
 Application::~Application() {

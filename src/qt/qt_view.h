@@ -21,8 +21,9 @@ QWidget* TopWidgetOf(const Window& window);
 // Unloads every window that is still loaded, as if the user closed each one.
 void UnloadEveryWindow();
 
-// The program's application: installs the view, and when it ends (the event loop quits, the
-// desktop session ends, or main returns) unloads every window still open while Qt is still whole.
+// The program's application: installs the view, quits its event loop on SIGTERM, SIGINT and SIGHUP,
+// and when it ends (the event loop quits, the desktop session ends, or main returns) unloads every
+// window still open while Qt is still whole.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

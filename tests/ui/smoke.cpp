@@ -434,7 +434,8 @@ bool CheckFindsTheSample() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qv::InstallQtView();
-    QDir folder(argc > 1 ? argv[1] : "screenshots");
+    // The pictures go into the build folder unless another folder is named.
+    QDir folder(argc > 1 ? argv[1] : QV_SCREENSHOTS_DIR);
     QDir().mkpath(folder.path());
     bool acceptedOk = true;
     std::map<std::string, std::string> accepted = ReadAccepted(argc > 2 ? argv[2] : "", acceptedOk);

@@ -12,17 +12,23 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "forms/ports.h"
 #include "forms/window.h"
@@ -58,6 +64,24 @@ protected:
 };
 QV_REGISTER_WINDOW(KeyboardSample)
 
+// A window taller than any screen it is tested on (1000 px), whose load puts the focus on a box
+// near its foot.
+class TallSample : public Window {
+public:
+    TallSample() : Window("TallSample") {}
+    Frame top{this, "top"};
+    TextBox low{this, "low"};
+
+protected:
+    void Design() override {
+        Form("高窗", 4500, 15000);
+        top.At(120, 60, 3000, 1500).Caption("顶部");
+        low.At(120, 13200, 1500, 285);
+    }
+    void Form_Load() override { low.SetFocus(); }
+};
+QV_REGISTER_WINDOW(TallSample)
+
 namespace {
 
 template <class W = QWidget>
@@ -79,6 +103,39 @@ void WithMessageBox(const std::function<void()>& show, const std::function<void(
     poll.start(20);
     show();
     EXPECT_TRUE(seen) << "no message box";
+}
+
+// The texts of the message boxes that come up while `act` runs and until every process the program
+// started has ended; each box is answered with OK.
+std::vector<std::string> MessagesUntilProcessesEnd(const std::function<void()>& act) {
+    std::vector<std::string> texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        texts.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(20);
+    act();
+    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 20000))
+        << "a process the program started is still running";
+    QTest::qWait(50);
+    return texts;
+}
+
+// Writes an executable shell script.
+void WriteScript(const QString& path, const QByteArray& body) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The folders of written documents under a temporary folder.
+QStringList DocumentFolders(const QString& temporary) {
+    return QDir(temporary).entryList({"quorvex-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 struct RecordedMessages : MessagePort {
@@ -223,6 +280,45 @@ TEST_F(ViewTest, WindowTallerThanTheScreenFitsAndScrolls) {
     EXPECT_EQ(QApplication::widgetAt(centre), lowest);
 }
 
+// A window larger than the free area of the screen opens at the top-left of its client area, and
+// scrolls on only as far as its focused control needs to be seen whole: the nipple window, whose
+// box lies well inside the first screenful, shows its first frame's caption; the tall sample, whose
+// box lies at its foot, shows the box on the viewport's last line.
+TEST_F(ViewTest, WindowLargerThanTheScreenOpensAtItsTopLeft) {
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "no screen to fit on";
+    struct Case {
+        const char* window;
+        const char* focused;
+        bool scrolled;
+    };
+    for (Case c : {Case{"双公短节", "Text1", false}, Case{"TallSample", "low", true}}) {
+        Window* window = OpenWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        QWidget* top = TopWidgetOf(*window);
+        auto* scroll = top->findChild<QScrollArea*>();
+        if (!scroll) {
+            EXPECT_STRNE(c.window, "TallSample") << "1000 px fit on the screen";
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        QApplication::processEvents();
+        QWidget* focused = WidgetOf(*window, c.focused);
+        EXPECT_EQ(top->focusWidget(), focused) << c.window;
+        EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0) << c.window;
+        QRect shown(-scroll->widget()->pos(), scroll->viewport()->size());
+        QRect box(focused->mapTo(scroll->widget(), QPoint(0, 0)), focused->size());
+        EXPECT_TRUE(shown.contains(box)) << c.window;
+        if (c.scrolled) {
+            EXPECT_EQ(shown.bottom(), box.bottom()) << c.window;
+        } else {
+            EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << c.window;
+            QWidget* firstFrame = WidgetOf(*window, "Frame2");
+            EXPECT_EQ(firstFrame->mapTo(scroll->viewport(), QPoint(0, 0)).y(), firstFrame->y());
+        }
+        CloseWindow(*window);
+    }
+}
+
 // Enter, on the main keyboard or the keypad, presses the button that has the focus.
 TEST_F(ViewTest, EnterOnAFocusedButtonClicksIt) {
     auto* sample = static_cast<KeyboardSample*>(OpenWindow("KeyboardSample"));
@@ -308,7 +404,8 @@ TEST_F(ViewTest, MessageBoxSpeaksChineseAndShowsItsTitle) {
 }
 
 // With no browser or document opener on the machine, the web page and a packaged document say so;
-// the document is written into a fresh folder of the user's own.
+// the document is written into a fresh folder of the user's own (under this run's own temporary
+// folder, see main).
 TEST_F(ViewTest, MissingOpenerIsShownAndDocumentsStayPrivate) {
     QTemporaryDir emptyPath;
     QByteArray path = qgetenv("PATH");
@@ -342,12 +439,102 @@ TEST_F(ViewTest, MissingOpenerIsShownAndDocumentsStayPrivate) {
     EXPECT_EQ(written, 1);
 }
 
-// Opens several windows and ends the process without closing them: by the event loop quitting,
-// by main returning, or by exit().
-int EndWithWindowsOpen(const std::string& how) {
-    for (const char* name : {"frmMain", "米制普通螺纹", "油管头重量计算", "API有关资料", "美制统一螺纹"})
-        if (!OpenWindow(name)) return 2;
+// Where the desktop's opener exists but fails (nothing on the machine shows the type), the user is
+// told as where there is none; where it succeeds nothing is said. The opener is given the address,
+// or the document as written.
+TEST_F(ViewTest, FailingOpenerIsToldAndASucceedingOneIsNot) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    WriteScript(bin.filePath("xdg-open"), "echo \"$1\" >> \"${0%/*}/opened\"\nexit $(cat \"${0%/*}/status\")\n");
+    QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    Window* menu = OpenWindow("frmMain");
+    Window* unified = OpenWindow("美制统一螺纹");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(unified, nullptr);
+    struct Case {
+        const char* status;
+        std::vector<std::string> web, document;
+    };
+    for (const Case& c : {Case{"1\n", {"无法打开网页：本机没有可用的浏览器"}, {"无法打开文档：本机没有可用的打开程序"}},
+                          Case{"0\n", {}, {}}}) {
+        QFile status(bin.filePath("status"));
+        ASSERT_TRUE(status.open(QIODevice::WriteOnly));
+        status.write(c.status);
+        status.close();
+        QFile::remove(bin.filePath("opened"));
+        EXPECT_EQ(MessagesUntilProcessesEnd([&] { menu->FindControl("Command150")->UserClick(); }), c.web) << c.status;
+        EXPECT_EQ(MessagesUntilProcessesEnd([&] { unified->FindControl("OLE1")->UserDblClick(); }), c.document)
+            << c.status;
+        QFile opened(bin.filePath("opened"));
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        QStringList targets = QString::fromUtf8(opened.readAll()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(targets.size(), 2);
+        EXPECT_EQ(targets[0], "https://www.quorvex.example/");
+        EXPECT_TRUE(targets[1].startsWith(QDir::tempPath() + "/quorvex-")) << targets[1].toStdString();
+        EXPECT_TRUE(targets[1].endsWith("/unified_tolerance_zones.svg")) << targets[1].toStdString();
+        EXPECT_TRUE(QFileInfo::exists(targets[1]));
+    }
+    EXPECT_TRUE(messages.texts.empty());
+    qputenv("PATH", path);
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program as closing its last window does: status 0, the folder
+// of its documents removed. What the desktop's opener opened (here an opener that stays, as it does
+// while its viewer is open) stays open.
+TEST_F(ViewTest, EndingSignalsQuitAsClosingDoes) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    WriteScript(work.filePath("xdg-open"), "echo $$ > \"${0%/*}/viewer\"\nexec sleep 60\n");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        QString temporary = work.filePath(QString("tmp-%1").arg(signal));
+        ASSERT_TRUE(QDir().mkpath(temporary));
+        QFile::remove(work.filePath("viewer"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary);
+        environment.insert("PATH", work.path() + ":" + environment.value("PATH"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {"--write-a-document-and-wait"});
+        ASSERT_TRUE(program.waitForStarted()) << signal;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QFileInfo::exists(work.filePath("viewer")) && !DocumentFolders(temporary).isEmpty(); }, 60000))
+            << signal;
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(60000)) << signal;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(program.exitCode(), 0) << signal;
+        EXPECT_TRUE(DocumentFolders(temporary).isEmpty()) << signal << ": " << DocumentFolders(temporary).join(' ').toStdString();
+        QFile viewer(work.filePath("viewer"));
+        ASSERT_TRUE(viewer.open(QIODevice::ReadOnly));
+        pid_t opened = viewer.readAll().trimmed().toInt();
+        ASSERT_GT(opened, 0);
+        EXPECT_EQ(::kill(opened, 0), 0) << "the opened viewer was closed with the program";
+        ::kill(opened, SIGKILL);
+    }
+}
+
+// Opens several windows, gives the 公称直径 box of the metric thread window the focus and types in
+// it; false when that cannot be done.
+bool OpenWindowsWithABoxFocused() {
+    for (const char* name : {"frmMain", "油管头重量计算", "API有关资料", "美制统一螺纹", "米制普通螺纹"})
+        if (!OpenWindow(name)) return false;
+    QWidget* metric = TopWidgetOf(*WindowInstance("米制普通螺纹"));
+    metric->activateWindow();
+    if (!QTest::qWaitForWindowActive(metric)) return false;
+    auto* box = metric->findChild<QLineEdit*>("txtd");
+    if (!box) return false;
+    box->setFocus();
+    QTest::keyClicks(box, "10");
     QApplication::processEvents();
+    return box->hasFocus() && WindowInstance("米制普通螺纹")->FindControl("txtd")->GetText() == "10";
+}
+
+// Ends the process with windows open and a box focused, without closing them: by the event loop
+// quitting, by main returning, or by exit().
+int EndWithWindowsOpen(const std::string& how) {
+    if (!OpenWindowsWithABoxFocused()) return 2;
     if (how == "quit") {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return QApplication::exec();
@@ -356,14 +543,63 @@ int EndWithWindowsOpen(const std::string& how) {
     return 0;
 }
 
+// The X server goes away while a box has the focus, as when the user logs out: Qt ends the process
+// by exit(1), and nothing the program still holds may crash it then. The program runs in a child of
+// this process and ends the X server (the test's own, named by QV_XVFB_PID) once the box has the
+// focus; this process checks how the child ended.
+int EndByLosingTheDisplay(int argc, char** argv) {
+    QByteArray server = qgetenv("QV_XVFB_PID");
+    if (server.toInt() <= 0) {
+        std::puts("no X server of the test's own to end");
+        return 77;
+    }
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child < 0) return 2;
+    if (child == 0) {
+        Application app(argc, argv);
+        if (!OpenWindowsWithABoxFocused()) std::_Exit(2);
+        ::kill(server.toInt(), SIGTERM);
+        return QApplication::exec();  // Qt finds the display gone and ends the process by exit(1)
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return 2;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 1) return 0;
+    if (WIFSIGNALED(status)) std::printf("the program ended by signal %d\n", WTERMSIG(status));
+    else std::printf("the program ended with status %d\n", WEXITSTATUS(status));
+    return 1;
+}
+
+// Writes a packaged document, hands it to the opener and runs until the program is ended.
+int WriteADocumentAndWait() {
+    Window* unified = OpenWindow("美制统一螺纹");
+    if (!unified) return 2;
+    unified->FindControl("OLE1")->UserDblClick();
+    return QApplication::exec();
+}
+
 }  // namespace
 }  // namespace qv
 
 int main(int argc, char** argv) {
-    qv::Application app(argc, argv);
     const std::string ending = "--end-with-windows-open=";
     for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == ending + "display-lost") return qv::EndByLosingTheDisplay(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        // The ending signals reach the program however the test itself was started.
+        if (std::string(argv[i]) == "--write-a-document-and-wait")
+            for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    }
+    qv::Application app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]).starts_with(ending)) return qv::EndWithWindowsOpen(argv[i] + ending.size());
+        if (std::string(argv[i]) == "--write-a-document-and-wait") return qv::WriteADocumentAndWait();
+    }
+    // The documents the tests have the program write go into a temporary folder of this run's own,
+    // so that no other copy of the program on the machine can change what the tests find.
+    QTemporaryDir temporary;
+    if (!temporary.isValid()) return 2;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
