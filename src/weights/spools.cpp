@@ -1,5 +1,7 @@
 #include "weights/spools.h"
 
+#include <utility>
+
 #include "common/number_text.h"
 #include "engineering/cone_spool_body.h"
 #include "engineering/part_weights.h"
@@ -124,8 +126,9 @@ void 升高短节重量计算::Design() {
     diameter(Text6M, f2, p2, 36, 110, 540);
     diameter(Text19M, f2, p2, 130, 110, 540);
     diameter(Text7M, f2, p2, 185, 110, 540);
-    diameter(Text9M, f2, p2, 296, 110, 480);
-    diameter(Text8M, f2, p2, 245, 122, 450);
+    // The recess's diameter stands right of the recess, so the outer diameter's box goes lower on its line.
+    diameter(Text9M, f2, p2, 296, 165, 480);
+    diameter(Text8M, f2, p2, 270, 122, 450);
     on(Text3M, f2, p2, 245, 97, 450);
     on(Text10M, f2, p2, 160, 200);
     holes(f2, Text2M, Text1M, Text5M, Text4M);
@@ -148,6 +151,10 @@ void 升高短节重量计算::Design() {
     diameter(T7, f3, p3, 156, 256, 540);
     diameter(T8, f3, p3, 196, 272, 540);
     diameter(T9, f3, p3, 104, 290, 540);
+    // "45°" beside each cone's angle arc: the hub cone's in the air right of its arc, the bore
+    // cone's in the bottom flange right of its arc, where the hatching leaves room for it.
+    for (auto [x, y] : {std::pair{212, 172}, std::pair{191, 228}})
+        text(f3, "45°", p3.Left() + x * kTwipsPerPixel, p3.Top() + y * kTwipsPerPixel, 375);
     for (Control* box : {&T15, &T14, &T20, &T19}) box->Text("0");
     right(f3, {nullptr, nullptr, "输入比重:", T21, true, nullptr, nullptr, T22, Command2, "显 示", Command1});
 

@@ -444,7 +444,9 @@ void API产品类重量计算I::DesignChoke() {
     Label1[nextLabel_++].In(f).At(570, 5220, 735, 795).Caption("注：2只法兰规范相同").Font(kFont);
     box(txtP9, 4740, 5250);
     box(txtP8, 1560, 5940);
-    label("2*8-￠", 3210, 6030).At(3210, 6030, 300, 480);
+    // Both captions count the bolt holes of the two flanges: "16-￠" stands right before the box,
+    // "2*8-￠" on the same row ends where it begins, so the two read apart.
+    label("2*8-￠", 3510 - TextWidth("2*8-￠"), 6030);
     label("16-￠", 3510, 6030);
     box(txtp14, 3960, 5970);
     label("￠", 2550, 6480);
