@@ -89,9 +89,11 @@ void 美制一般密封管螺纹::DesignExternalPage() {
     Image1[3].In(SSTab1, 1).At(915, 3300, 6015, 4875).Image("assets/pipe/npt_pipe_end.svg");
     BoxOn(NN5, SSTab1, 1, 3690, 3390, 795);
     NoteOn(NextLabel(), SSTab1, 1, 5520, 3390, 2025, 585, "小端大径 = 基面大径-0.0625*端面至基面距离(注:0.0625是锥度值)").Fore(colors::Blue);
-    NoteOn(NextLabel(), SSTab1, 1, 5370, 4680, 900, 450, "外螺纹小端面基本小径");
+    // The two small-end labels break after "小端面", six characters a line, with a character's
+    // room between them so each reads apart over its own box.
+    NoteOn(NextLabel(), SSTab1, 1, 5370, 4680, 1125, 450, "外螺纹小端面基本小径");
     BoxOn(NN11, SSTab1, 1, 5370, 5160, 795);
-    NoteOn(NextLabel(), SSTab1, 1, 6300, 4680, 900, 450, "外螺纹小端面基本大径");
+    NoteOn(NextLabel(), SSTab1, 1, 6630, 4680, 1125, 450, "外螺纹小端面基本大径");
     BoxOn(U2, SSTab1, 1, 6300, 5160, 795);
     TextOn(NextLabel(), SSTab1, 1, 7140, 5190, "±");
     BoxOn(Text3, SSTab1, 1, 7320, 5160, 675);

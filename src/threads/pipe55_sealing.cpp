@@ -70,9 +70,11 @@ void 英制密封管螺纹::DesignExternalPage() {
     BoxOn(R6, SSTab1, 1, 4230, 3180, 705);
     TextOn(NextLabel(), SSTab1, 1, 1020, 3150, "外螺纹大端直径≥");
     BoxOn(D4, SSTab1, 1, 1020, 3420, 795);
-    NoteOn(NextLabel(), SSTab1, 1, 5310, 3000, 900, 420, "外螺纹小端面基本小径");
+    // The two small-end labels break after "小端面", six characters a line, with a character's
+    // room between them so each reads apart over its own box.
+    NoteOn(NextLabel(), SSTab1, 1, 5310, 3000, 1125, 420, "外螺纹小端面基本小径");
     BoxOn(U1, SSTab1, 1, 5310, 3450, 795);
-    NoteOn(NextLabel(), SSTab1, 1, 6240, 3000, 900, 420, "外螺纹小端面基本大径");
+    NoteOn(NextLabel(), SSTab1, 1, 6570, 3000, 1125, 420, "外螺纹小端面基本大径");
     BoxOn(U2, SSTab1, 1, 6240, 3450, 795);
     TextOn(NextLabel(), SSTab1, 1, 7065, 3480, "±");
     BoxOn(Text3, SSTab1, 1, 7260, 3450, 675);

@@ -145,10 +145,12 @@ void 米制梯形螺纹::DesignExternalPage() {
 
     // Limits of size: each size with its upper deviation above and its lower one below.
     Frame3[2].In(Frame1).At(210, 2610, 2175, 3075).Caption("外螺纹参数").FontSize(kPoints);
-    Op7h.In(Frame3[2]).At(120, 300, 480, 255).Caption("7h").FontSize(kPoints).Checked();
-    Op7e.In(Frame3[2]).At(615, 300, 480, 255).Caption("7e").FontSize(kPoints);
-    Op8e.In(Frame3[2]).At(1110, 300, 480, 255).Caption("8e").FontSize(kPoints);
-    Op8c.In(Frame3[2]).At(1605, 300, 480, 255).Caption("8c").FontSize(kPoints);
+    // Each class option as wide as its circle and caption, a little room before the next circle:
+    // the four just fit the frame's width in one row.
+    Op7h.In(Frame3[2]).At(45, 300, 540, 255).Caption("7h").FontSize(kPoints).Checked();
+    Op7e.In(Frame3[2]).At(585, 300, 540, 255).Caption("7e").FontSize(kPoints);
+    Op8e.In(Frame3[2]).At(1125, 300, 540, 255).Caption("8e").FontSize(kPoints);
+    Op8c.In(Frame3[2]).At(1665, 300, 480, 255).Caption("8c").FontSize(kPoints);
     Text(Label1[8], Frame3[2], 60, 960, "大径");
     Box(t3, Frame3[2], 480, 930, 780);
     Text(Label1[9], Frame3[2], 1425, 780, "0", 210);
