@@ -275,6 +275,24 @@ private:
     Step step_;
 };
 
+// A list whose keys (the arrows, Page Up and Down, Home, End, a typed letter) move its current row
+// tells the window afterwards, so that a window that scrolls can bring that row into sight.
+class ListWidget : public QListWidget {
+public:
+    using Moved = std::function<void(QListWidget*)>;
+    ListWidget(QWidget* parent, Moved moved) : QListWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QListWidgetItem* before = currentItem();
+        QListWidget::keyPressEvent(event);
+        if (currentItem() && currentItem() != before) moved_(this);
+    }
+
+private:
+    Moved moved_;
+};
+
 // The tab control: tabs in one row; every page counts its controls from the control's top-left.
 class TabWidget : public QWidget {
 public:
@@ -472,10 +490,9 @@ QSize RoomOnScreen() {
     return screen->availableGeometry().size() - frame;
 }
 
-// Scrolls a client area, each way no further than needed, until the control is seen whole (its
+// Scrolls a client area, each way no further than needed, until a place on it is seen whole (its
 // top-left corner where it is larger than the area).
-void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
-    QRect place(control->mapTo(canvas, QPoint(0, 0)), control->size());
+void BringIntoSight(QScrollArea* scroll, QRect place) {
     QSize area = scroll->viewport()->size();
     auto fit = [](QScrollBar* bar, int from, int to, int extent) {
         if (to > bar->value() + extent) bar->setValue(to - extent);
@@ -483,6 +500,11 @@ void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
     };
     fit(scroll->horizontalScrollBar(), place.left(), place.left() + place.width(), area.width());
     fit(scroll->verticalScrollBar(), place.top(), place.top() + place.height(), area.height());
+}
+
+// ... a control of the client area.
+void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
+    BringIntoSight(scroll, QRect(control->mapTo(canvas, QPoint(0, 0)), control->size()));
 }
 
 class QtWindowView : public WindowView {
@@ -590,6 +612,15 @@ private:
     void FocusOn(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
         if (scroll_ && form_->isVisible()) BringIntoSight(scroll_, canvas_, w);
+    }
+
+    // In a shown window that scrolls, brings the current row of a list into sight (the list has
+    // scrolled its own rows to it already), scrolling no further than needed.
+    void ShowCurrentRow(QListWidget* list) {
+        if (!scroll_ || !form_->isVisible() || !list->currentItem()) return;
+        QRect row = list->visualItemRect(list->currentItem()).intersected(list->viewport()->rect());
+        if (row.isEmpty()) return;
+        BringIntoSight(scroll_, QRect(list->viewport()->mapTo(canvas_, row.topLeft()), row.size()));
     }
 
     // The option buttons of one container are one Tab stop, the checked one (the first where none is).
@@ -707,7 +738,7 @@ private:
             break;
         }
         case ControlKind::ListBox: {
-            auto* list = new QListWidget(parent);
+            auto* list = new ListWidget(parent, [this](QListWidget* moved) { ShowCurrentRow(moved); });
             if (c.ColumnCount() > 0) {
                 // Entries flow down, then into the next column, as a multi-column list does.
                 list->setFlow(QListView::TopToBottom);

@@ -319,6 +319,88 @@ TEST_F(ViewTest, WindowLargerThanTheScreenOpensAtItsTopLeft) {
     }
 }
 
+// ---- A list's keyboard choice and long pasted lines --------------------------------------------
+
+// Where a window scrolls, the row a list's keys choose (End, Home, Page Down, the arrows) comes
+// into sight, the window's scroll area moving no further than needed: the standard-series list
+// that fills its whole window, a list low in the trapezoidal thread window, and the size list on
+// a tab page of the unified thread window (out of sight above when the window is scrolled down).
+TEST_F(ViewTest, ListRowChosenByKeysStaysInSightOnASmallScreen) {
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "no screen to fit on";
+    struct Case {
+        const char* window;
+        const char* list;
+        int page;  // the tab page to show first, or -1
+    };
+    int scrolled = 0;
+    for (Case c : {Case{"米制普通螺纹的标准系列", "L1", -1}, Case{"米制梯形螺纹", "L1", -1}, Case{"美制统一螺纹", "L1", 2}}) {
+        Window* window = OpenWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        if (c.page >= 0) window->FindControl("SSTab1")->UserSelect(c.page);
+        QWidget* top = TopWidgetOf(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        QApplication::processEvents();
+        auto* scroll = top->findChild<QScrollArea*>();
+        if (!scroll) {
+            CloseWindow(*window);
+            continue;  // the window fits on this screen
+        }
+        ++scrolled;
+        auto* list = WidgetOf<QListWidget>(*window, c.list);
+        ASSERT_NE(list, nullptr);
+        Control* model = window->FindControl(c.list);
+        QScrollBar* down = scroll->verticalScrollBar();
+        // A row of the list on the client area, and the part of the client area in sight.
+        auto rowAt = [&](int index) {
+            QRect r = list->visualItemRect(list->item(index)).intersected(list->viewport()->rect());
+            return QRect(list->viewport()->mapTo(scroll->widget(), r.topLeft()), r.size());
+        };
+        auto shown = [&] { return QRect(-scroll->widget()->pos(), scroll->viewport()->size()); };
+        // Clicks the first row in sight.
+        auto clickInSight = [&] {
+            for (int i = 0; i < list->count(); ++i) {
+                if (!shown().contains(rowAt(i))) continue;
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+                EXPECT_EQ(model->ListIndex(), i) << c.window;
+                return;
+            }
+            ADD_FAILURE() << c.window << ": no row in sight";
+        };
+        // Presses a key in the list: the row it chooses is in sight, the area having moved only where
+        // the row was out of sight, and then just far enough to show it on the area's edge.
+        auto press = [&](Qt::Key key, int chosen) {
+            QRect before = shown();
+            QTest::keyClick(list, key);
+            EXPECT_EQ(model->ListIndex(), chosen) << c.window << ", key " << key;
+            EXPECT_EQ(list->currentRow(), chosen) << c.window << ", key " << key;
+            QRect row = rowAt(chosen);
+            if (!shown().contains(row)) {
+                ADD_FAILURE() << c.window << ", key " << key << ": row " << chosen << " at " << row.top() << ".."
+                              << row.bottom() << ", the area in sight " << shown().top() << ".." << shown().bottom();
+                return false;
+            }
+            if (before.contains(row)) EXPECT_EQ(shown(), before) << c.window << ", key " << key;
+            else if (row.bottom() > before.bottom()) EXPECT_EQ(shown().bottom(), row.bottom()) << c.window;
+            else EXPECT_EQ(shown().top(), row.top()) << c.window;
+            return true;
+        };
+        int last = list->count() - 1;
+        ASSERT_EQ(down->value(), 0) << c.window;
+        clickInSight();
+        press(Qt::Key_End, last);
+        press(Qt::Key_Up, last - 1);
+        down->setValue(down->maximum());
+        clickInSight();
+        press(Qt::Key_Home, 0);
+        for (int n = 1; n <= last; ++n)
+            if (!press(Qt::Key_Down, n)) break;
+        CloseWindow(*window);
+    }
+    if (scrolled == 0) GTEST_SKIP() << "the screen is large enough for the windows";
+}
+
 // Enter, on the main keyboard or the keypad, presses the button that has the focus.
 TEST_F(ViewTest, EnterOnAFocusedButtonClicksIt) {
     auto* sample = static_cast<KeyboardSample*>(OpenWindow("KeyboardSample"));
