@@ -28,6 +28,7 @@
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
@@ -191,6 +192,56 @@ protected:
         p.setPen(palette().color(QPalette::Dark));
         p.drawLine(0, 0, width() - 1, 0);
         p.drawLine(0, 0, 0, height() - 1);
+    }
+};
+
+// A multi-line box wraps its lines at word boundaries, and a word too long for a line anywhere in
+// it. Finding the word boundaries of one unbroken run of characters takes time that grows with the
+// square of its length: a pasted line of a million characters without a blank would take minutes.
+// A run far longer than any line of the box is broken anywhere by either way of wrapping, so while
+// the text holds such a run the box simply wraps anywhere, which takes time in proportion to the
+// text; once no such run is left it wraps at word boundaries again.
+class TextAreaWidget : public QPlainTextEdit {
+public:
+    explicit TextAreaWidget(QWidget* parent) : QPlainTextEdit(parent) {
+        // Told of every change before the document lays out the changed text.
+        connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+            bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
+            // While wrapping at words, only the changed paragraphs can have grown a long run; while
+            // wrapping anywhere, a long run may be left in any paragraph.
+            QTextBlock block = anywhere ? document()->begin() : document()->findBlock(from);
+            QTextBlock end = anywhere ? document()->end() : document()->findBlock(from + added).next();
+            bool longRun = false;
+            for (; block.isValid() && block != end && !longRun; block = block.next())
+                longRun = HasLongRun(block.text());
+            if (longRun != anywhere)
+                setWordWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        });
+    }
+
+private:
+    // Longer than a line of any box by many times over, even of the narrowest characters.
+    static constexpr qsizetype kLongRun = 1000;
+
+    // Whether a paragraph holds more than kLongRun characters with no place to break the line.
+    static bool HasLongRun(const QString& text) {
+        if (text.size() <= kLongRun) return false;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !text[i].isSpace()) continue;
+            // A stretch without blanks: long, and without a break between other characters either
+            // (as between Chinese characters)?
+            if (i - start > kLongRun) {
+                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.constData() + start, i - start);
+                qsizetype last = 0;
+                for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+                    if (at - last > kLongRun) return true;
+                    last = at;
+                }
+            }
+            start = i + 1;
+        }
+        return false;
     }
 };
 
@@ -668,7 +719,7 @@ private:
         switch (c.Kind()) {
         case ControlKind::TextBox:
             if (c.IsMultiLine()) {
-                auto* edit = new QPlainTextEdit(parent);
+                auto* edit = new TextAreaWidget(parent);
                 edit->setVerticalScrollBarPolicy(c.HasVScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
                 edit->setReadOnly(c.IsLocked());
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, &c, edit] {

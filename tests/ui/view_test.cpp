@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -20,6 +22,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -399,6 +404,65 @@ TEST_F(ViewTest, ListRowChosenByKeysStaysInSightOnASmallScreen) {
         CloseWindow(*window);
     }
     if (scrolled == 0) GTEST_SKIP() << "the screen is large enough for the windows";
+}
+
+// One line of 1,000,000 characters without a blank, pasted into any of the multi-line boxes,
+// arrives whole in widget and model within seconds (a word-wrapping layout of such a line takes
+// minutes); ordinary text keeps wrapping at its blanks.
+TEST_F(ViewTest, LongLinePastedIntoAMultiLineBoxArrivesAtOnce) {
+    struct Case {
+        const char* window;
+        const char* box;
+        int page;
+    };
+    const QString line(1'000'000, QChar('x'));
+    // Chinese text, which has no blanks, in one run of some 1,800 characters, and
+    // English text in words.
+    const QString ordinary =
+        QString("粗牙螺纹系列一般用于螺钉、螺栓和螺母的大批量生产中，细牙螺纹系列用于要求强度较高的场合。").repeated(40) +
+        QString("UNC coarse, UNF fine and UNEF extra-fine thread series; ").repeated(20);
+    for (Case c : {Case{"美制统一螺纹", "T1", 2}, Case{"各种螺纹代号查询", "Text1", -1}, Case{"API有关资料", "txtSource", 2}}) {
+        Window* window = OpenWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        if (c.page >= 0) window->FindControl("SSTab1")->UserSelect(c.page);
+        QWidget* top = TopWidgetOf(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        top->activateWindow();
+        QApplication::processEvents();
+        auto* box = WidgetOf<QPlainTextEdit>(*window, c.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(line);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        QApplication::processEvents();
+        qint64 took = clock.elapsed();
+        EXPECT_LT(took, 10000) << c.window << ": the paste took " << took << " ms";
+        EXPECT_EQ(box->document()->characterCount(), 1'000'001) << c.window;
+        const std::string& text = window->FindControl(c.box)->GetText();
+        EXPECT_EQ(text.size(), 1'000'000u) << c.window;
+        EXPECT_EQ(text.find_first_not_of('x'), std::string::npos) << c.window;
+        std::printf("[ pasted   ] %s.%s: %lld ms\n", c.window, c.box, static_cast<long long>(took));
+
+        // Ordinary text pasted over it wraps at its blanks and between Chinese characters again.
+        QGuiApplication::clipboard()->setText(ordinary);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(window->FindControl(c.box)->GetText(), ordinary.toStdString()) << c.window;
+        QTextBlock paragraph = box->document()->begin();
+        ASSERT_GT(paragraph.layout()->lineCount(), 10) << c.window;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph.text());
+        for (int i = 1; i < paragraph.layout()->lineCount(); ++i) {
+            breaks.setPosition(paragraph.layout()->lineAt(i).textStart());
+            EXPECT_TRUE(breaks.isAtBoundary()) << c.window << ": line " << i << " begins inside a word";
+        }
+        CloseWindow(*window);
+    }
 }
 
 // Enter, on the main keyboard or the keypad, presses the button that has the focus.
