@@ -28,6 +28,7 @@
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
@@ -194,6 +195,56 @@ protected:
     }
 };
 
+// A multi-line box wraps its lines at word boundaries, and a word too long for a line anywhere in
+// it. Finding the word boundaries of one unbroken run of characters takes time that grows with the
+// square of its length: a pasted line of a million characters without a blank would take minutes.
+// A run far longer than any line of the box is broken anywhere by either way of wrapping, so while
+// the text holds such a run the box simply wraps anywhere, which takes time in proportion to the
+// text; once no such run is left it wraps at word boundaries again.
+class TextAreaWidget : public QPlainTextEdit {
+public:
+    explicit TextAreaWidget(QWidget* parent) : QPlainTextEdit(parent) {
+        // Told of every change before the document lays out the changed text.
+        connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+            bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
+            // While wrapping at words, only the changed paragraphs can have grown a long run; while
+            // wrapping anywhere, a long run may be left in any paragraph.
+            QTextBlock block = anywhere ? document()->begin() : document()->findBlock(from);
+            QTextBlock end = anywhere ? document()->end() : document()->findBlock(from + added).next();
+            bool longRun = false;
+            for (; block.isValid() && block != end && !longRun; block = block.next())
+                longRun = HasLongRun(block.text());
+            if (longRun != anywhere)
+                setWordWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        });
+    }
+
+private:
+    // Longer than a line of any box by many times over, even of the narrowest characters.
+    static constexpr qsizetype kLongRun = 1000;
+
+    // Whether a paragraph holds more than kLongRun characters with no place to break the line.
+    static bool HasLongRun(const QString& text) {
+        if (text.size() <= kLongRun) return false;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !text[i].isSpace()) continue;
+            // A stretch without blanks: long, and without a break between other characters either
+            // (as between Chinese characters)?
+            if (i - start > kLongRun) {
+                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.constData() + start, i - start);
+                qsizetype last = 0;
+                for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+                    if (at - last > kLongRun) return true;
+                    last = at;
+                }
+            }
+            start = i + 1;
+        }
+        return false;
+    }
+};
+
 // A command button whose caption wraps inside the button, on a coloured face where it has one.
 class ButtonWidget : public QPushButton {
 public:
@@ -273,6 +324,24 @@ protected:
 
 private:
     Step step_;
+};
+
+// A list whose keys (the arrows, Page Up and Down, Home, End, a typed letter) move its current row
+// tells the window afterwards, so that a window that scrolls can bring that row into sight.
+class ListWidget : public QListWidget {
+public:
+    using Moved = std::function<void(QListWidget*)>;
+    ListWidget(QWidget* parent, Moved moved) : QListWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QListWidgetItem* before = currentItem();
+        QListWidget::keyPressEvent(event);
+        if (currentItem() && currentItem() != before) moved_(this);
+    }
+
+private:
+    Moved moved_;
 };
 
 // The tab control: tabs in one row; every page counts its controls from the control's top-left.
@@ -472,10 +541,9 @@ QSize RoomOnScreen() {
     return screen->availableGeometry().size() - frame;
 }
 
-// Scrolls a client area, each way no further than needed, until the control is seen whole (its
+// Scrolls a client area, each way no further than needed, until a place on it is seen whole (its
 // top-left corner where it is larger than the area).
-void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
-    QRect place(control->mapTo(canvas, QPoint(0, 0)), control->size());
+void BringIntoSight(QScrollArea* scroll, QRect place) {
     QSize area = scroll->viewport()->size();
     auto fit = [](QScrollBar* bar, int from, int to, int extent) {
         if (to > bar->value() + extent) bar->setValue(to - extent);
@@ -483,6 +551,11 @@ void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
     };
     fit(scroll->horizontalScrollBar(), place.left(), place.left() + place.width(), area.width());
     fit(scroll->verticalScrollBar(), place.top(), place.top() + place.height(), area.height());
+}
+
+// ... a control of the client area.
+void BringIntoSight(QScrollArea* scroll, QWidget* canvas, QWidget* control) {
+    BringIntoSight(scroll, QRect(control->mapTo(canvas, QPoint(0, 0)), control->size()));
 }
 
 class QtWindowView : public WindowView {
@@ -592,6 +665,15 @@ private:
         if (scroll_ && form_->isVisible()) BringIntoSight(scroll_, canvas_, w);
     }
 
+    // In a shown window that scrolls, brings the current row of a list into sight (the list has
+    // scrolled its own rows to it already), scrolling no further than needed.
+    void ShowCurrentRow(QListWidget* list) {
+        if (!scroll_ || !form_->isVisible() || !list->currentItem()) return;
+        QRect row = list->visualItemRect(list->currentItem()).intersected(list->viewport()->rect());
+        if (row.isEmpty()) return;
+        BringIntoSight(scroll_, QRect(list->viewport()->mapTo(canvas_, row.topLeft()), row.size()));
+    }
+
     // The option buttons of one container are one Tab stop, the checked one (the first where none is).
     void UpdateOptionTabStops() {
         for (auto& [key, group] : optionGroups_) {
@@ -637,7 +719,7 @@ private:
         switch (c.Kind()) {
         case ControlKind::TextBox:
             if (c.IsMultiLine()) {
-                auto* edit = new QPlainTextEdit(parent);
+                auto* edit = new TextAreaWidget(parent);
                 edit->setVerticalScrollBarPolicy(c.HasVScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
                 edit->setReadOnly(c.IsLocked());
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, &c, edit] {
@@ -707,7 +789,7 @@ private:
             break;
         }
         case ControlKind::ListBox: {
-            auto* list = new QListWidget(parent);
+            auto* list = new ListWidget(parent, [this](QListWidget* moved) { ShowCurrentRow(moved); });
             if (c.ColumnCount() > 0) {
                 // Entries flow down, then into the next column, as a multi-column list does.
                 list->setFlow(QListView::TopToBottom);

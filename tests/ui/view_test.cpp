@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -20,6 +22,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -314,6 +319,147 @@ TEST_F(ViewTest, WindowLargerThanTheScreenOpensAtItsTopLeft) {
             EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << c.window;
             QWidget* firstFrame = WidgetOf(*window, "Frame2");
             EXPECT_EQ(firstFrame->mapTo(scroll->viewport(), QPoint(0, 0)).y(), firstFrame->y());
+        }
+        CloseWindow(*window);
+    }
+}
+
+// ---- A list's keyboard choice and long pasted lines --------------------------------------------
+
+// Where a window scrolls, the row a list's keys choose (End, Home, Page Down, the arrows) comes
+// into sight, the window's scroll area moving no further than needed: the standard-series list
+// that fills its whole window, a list low in the trapezoidal thread window, and the size list on
+// a tab page of the unified thread window (out of sight above when the window is scrolled down).
+TEST_F(ViewTest, ListRowChosenByKeysStaysInSightOnASmallScreen) {
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "no screen to fit on";
+    struct Case {
+        const char* window;
+        const char* list;
+        int page;  // the tab page to show first, or -1
+    };
+    int scrolled = 0;
+    for (Case c : {Case{"米制普通螺纹的标准系列", "L1", -1}, Case{"米制梯形螺纹", "L1", -1}, Case{"美制统一螺纹", "L1", 2}}) {
+        Window* window = OpenWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        if (c.page >= 0) window->FindControl("SSTab1")->UserSelect(c.page);
+        QWidget* top = TopWidgetOf(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        QApplication::processEvents();
+        auto* scroll = top->findChild<QScrollArea*>();
+        if (!scroll) {
+            CloseWindow(*window);
+            continue;  // the window fits on this screen
+        }
+        ++scrolled;
+        auto* list = WidgetOf<QListWidget>(*window, c.list);
+        ASSERT_NE(list, nullptr);
+        Control* model = window->FindControl(c.list);
+        QScrollBar* down = scroll->verticalScrollBar();
+        // A row of the list on the client area, and the part of the client area in sight.
+        auto rowAt = [&](int index) {
+            QRect r = list->visualItemRect(list->item(index)).intersected(list->viewport()->rect());
+            return QRect(list->viewport()->mapTo(scroll->widget(), r.topLeft()), r.size());
+        };
+        auto shown = [&] { return QRect(-scroll->widget()->pos(), scroll->viewport()->size()); };
+        // Clicks the first row in sight.
+        auto clickInSight = [&] {
+            for (int i = 0; i < list->count(); ++i) {
+                if (!shown().contains(rowAt(i))) continue;
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+                EXPECT_EQ(model->ListIndex(), i) << c.window;
+                return;
+            }
+            ADD_FAILURE() << c.window << ": no row in sight";
+        };
+        // Presses a key in the list: the row it chooses is in sight, the area having moved only where
+        // the row was out of sight, and then just far enough to show it on the area's edge.
+        auto press = [&](Qt::Key key, int chosen) {
+            QRect before = shown();
+            QTest::keyClick(list, key);
+            EXPECT_EQ(model->ListIndex(), chosen) << c.window << ", key " << key;
+            EXPECT_EQ(list->currentRow(), chosen) << c.window << ", key " << key;
+            QRect row = rowAt(chosen);
+            if (!shown().contains(row)) {
+                ADD_FAILURE() << c.window << ", key " << key << ": row " << chosen << " at " << row.top() << ".."
+                              << row.bottom() << ", the area in sight " << shown().top() << ".." << shown().bottom();
+                return false;
+            }
+            if (before.contains(row)) EXPECT_EQ(shown(), before) << c.window << ", key " << key;
+            else if (row.bottom() > before.bottom()) EXPECT_EQ(shown().bottom(), row.bottom()) << c.window;
+            else EXPECT_EQ(shown().top(), row.top()) << c.window;
+            return true;
+        };
+        int last = list->count() - 1;
+        ASSERT_EQ(down->value(), 0) << c.window;
+        clickInSight();
+        press(Qt::Key_End, last);
+        press(Qt::Key_Up, last - 1);
+        down->setValue(down->maximum());
+        clickInSight();
+        press(Qt::Key_Home, 0);
+        for (int n = 1; n <= last; ++n)
+            if (!press(Qt::Key_Down, n)) break;
+        CloseWindow(*window);
+    }
+    if (scrolled == 0) GTEST_SKIP() << "the screen is large enough for the windows";
+}
+
+// One line of 1,000,000 characters without a blank, pasted into any of the multi-line boxes,
+// arrives whole in widget and model within seconds (a word-wrapping layout of such a line takes
+// minutes); ordinary text keeps wrapping at its blanks.
+TEST_F(ViewTest, LongLinePastedIntoAMultiLineBoxArrivesAtOnce) {
+    struct Case {
+        const char* window;
+        const char* box;
+        int page;
+    };
+    const QString line(1'000'000, QChar('x'));
+    // Chinese text, which has no blanks, in one run of some 1,800 characters, and
+    // English text in words.
+    const QString ordinary =
+        QString("粗牙螺纹系列一般用于螺钉、螺栓和螺母的大批量生产中，细牙螺纹系列用于要求强度较高的场合。").repeated(40) +
+        QString("UNC coarse, UNF fine and UNEF extra-fine thread series; ").repeated(20);
+    for (Case c : {Case{"美制统一螺纹", "T1", 2}, Case{"各种螺纹代号查询", "Text1", -1}, Case{"API有关资料", "txtSource", 2}}) {
+        Window* window = OpenWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        if (c.page >= 0) window->FindControl("SSTab1")->UserSelect(c.page);
+        QWidget* top = TopWidgetOf(*window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        top->activateWindow();
+        QApplication::processEvents();
+        auto* box = WidgetOf<QPlainTextEdit>(*window, c.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(line);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        QApplication::processEvents();
+        qint64 took = clock.elapsed();
+        EXPECT_LT(took, 10000) << c.window << ": the paste took " << took << " ms";
+        EXPECT_EQ(box->document()->characterCount(), 1'000'001) << c.window;
+        const std::string& text = window->FindControl(c.box)->GetText();
+        EXPECT_EQ(text.size(), 1'000'000u) << c.window;
+        EXPECT_EQ(text.find_first_not_of('x'), std::string::npos) << c.window;
+        std::printf("[ pasted   ] %s.%s: %lld ms\n", c.window, c.box, static_cast<long long>(took));
+
+        // Ordinary text pasted over it wraps at its blanks and between Chinese characters again.
+        QGuiApplication::clipboard()->setText(ordinary);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        box->repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(window->FindControl(c.box)->GetText(), ordinary.toStdString()) << c.window;
+        QTextBlock paragraph = box->document()->begin();
+        ASSERT_GT(paragraph.layout()->lineCount(), 10) << c.window;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph.text());
+        for (int i = 1; i < paragraph.layout()->lineCount(); ++i) {
+            breaks.setPosition(paragraph.layout()->lineAt(i).textStart());
+            EXPECT_TRUE(breaks.isAtBoundary()) << c.window << ": line " << i << " begins inside a word";
         }
         CloseWindow(*window);
     }
