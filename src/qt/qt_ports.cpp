@@ -122,8 +122,8 @@ bool CannotBreak(int fd) {
 // The desktop's opener (xdg-open) at work on one file or address. It runs in a session of its own,
 // so that the terminal's signals do not reach it, and nothing waits for it: its failure, reported
 // by its exit status, is told to the user when it comes. It writes its messages where this program
-// writes its own, unless they could end it half-way (a pipe that its reader may close); then
-// nowhere. Ending this program lets it run on, with whatever it opened.
+// writes its own, unless they could end it half-way (a pipe or socket that its reader may close);
+// then nowhere. Ending this program lets it run on, with whatever it opened.
 class Opener : public QProcess {
 public:
     Opener(const QString& program, const QString& target, const Failures& failures, std::function<void()> opened)
