@@ -1,6 +1,6 @@
 // Quorvex: the program starts with the main menu; every other window opens from it.
+#include "app/application.h"
 #include "forms/window.h"
-#include "qt/qt_view.h"
 
 int main(int argc, char** argv) {
     qv::Application app(argc, argv);

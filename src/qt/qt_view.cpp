@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -21,9 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSocketNotifier>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -32,15 +29,10 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <functional>
 #include <map>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "forms/window.h"
 #include "qt/qt_ports.h"
@@ -979,72 +971,8 @@ void UnloadEveryWindow() {
 
 void InstallQtView() {
     Table();  // made now, so that it goes before the windows' slots
-    // The faces the windows name, served by the Chinese fonts Debian ships.
-    QFont::insertSubstitutions(kSongTi, {"AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC"});
-    QFont::insertSubstitutions(kKaiTi, {"AR PL UKai CN", "AR PL UKai TW", "AR PL UMing CN"});
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // Qt's own texts (the buttons of a message box, the print dialog) in Chinese, where the
-    // translations are installed.
-    QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* catalogue : {"qtbase_zh_CN", "qt_zh_CN"}) {
-        auto* translator = new QTranslator(qApp);
-        if (translator->load(catalogue, translations)) QCoreApplication::installTranslator(translator);
-        else delete translator;
-    }
-    // The desktop session ends, or the event loop is told to quit: every window closes first.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { UnloadEveryWindow(); });
     SetViewFactory([](Window& window) { return std::make_unique<QtWindowView>(window); });
     InstallQtPorts();
-}
-
-namespace {
-
-// The two ends of the socket pair by which an ending signal reaches the event loop.
-int endingSignalPipe[2] = {-1, -1};
-
-void OnEndingSignal(int) {
-    int saved = errno;
-    char byte = 1;
-    [[maybe_unused]] ssize_t written = ::write(endingSignalPipe[1], &byte, 1);
-    errno = saved;
-}
-
-// SIGTERM (the desktop session ends, kill), SIGINT (Ctrl+C in the terminal) and SIGHUP (the
-// terminal goes) end the program as closing its last window does: the event loop quits, every
-// window is unloaded and the program's temporary files go. The handler only writes to a socket
-// that the event loop watches. A signal the program was started ignoring (nohup) stays ignored.
-void QuitOnEndingSignals() {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, endingSignalPipe) != 0) return;
-    auto* notifier = new QSocketNotifier(endingSignalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char bytes[16];
-        while (::read(endingSignalPipe[0], bytes, sizeof bytes) > 0) {
-        }
-        QCoreApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction before = {};
-        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        ::sigaction(signal, &action, nullptr);
-    }
-}
-
-}  // namespace
-
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName("Quorvex");
-    InstallQtView();
-    QuitOnEndingSignals();
-}
-
-Application::~Application() {
-    UnloadEveryWindow();
-    // The widgets of the windows just closed go now, while the application can still take them down.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace qv

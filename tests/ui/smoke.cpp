@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "forms/window.h"
 #include "qt/qt_view.h"
 
@@ -432,8 +433,8 @@ bool CheckFindsTheSample() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    qv::InstallQtView();
+    // The program's own application: its fonts and style decide whether a caption fits.
+    qv::Application app(argc, argv);
     // The pictures go into the build folder unless another folder is named.
     QDir folder(argc > 1 ? argv[1] : QV_SCREENSHOTS_DIR);
     QDir().mkpath(folder.path());

@@ -35,6 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/application.h"
 #include "forms/ports.h"
 #include "forms/window.h"
 #include "qt/qt_view.h"
@@ -602,7 +603,7 @@ TEST_F(ViewTest, FailingOpenerIsToldAndASucceedingOneIsNot) {
         const char* status;
         std::vector<std::string> web, document;
     };
-    for (const Case& c : {Case{"1\n", {"无法打开网页：本机没有可用的浏览器"}, {"无法打开文档：本机没有可用的打开程序"}},
+    for (const Case& c : {Case{"3\n", {"无法打开网页：本机没有可用的浏览器"}, {"无法打开文档：本机没有可用的打开程序"}},
                           Case{"0\n", {}, {}}}) {
         QFile status(bin.filePath("status"));
         ASSERT_TRUE(status.open(QIODevice::WriteOnly));

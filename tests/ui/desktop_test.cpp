@@ -1,0 +1,373 @@
+// The program on the desktop: what the desktop's opener reports is told as it is, a document just
+// opened reaches its viewer though the program ends at once, and the ending signals end the program
+// as the terminal and the desktop session expect. Where a test needs the program itself, this
+// executable runs as it in a child process (see main), with a temporary folder, a PATH and a
+// process group of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/application.h"
+#include "forms/window.h"
+#include "qt/qt_view.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kDocument = "assets/reference/bench_step_times.png";
+
+// Writes an executable shell script.
+void WriteScript(const QString& path, const QByteArray& body) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The folders of written documents under a temporary folder.
+QStringList DocumentFolders(const QString& temporary) {
+    return QDir(temporary).entryList({"quorvex-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A process's state as the process table has it ('R', 'S', 'Z' for a zombie...), or 0 where it
+// has gone. A zombie still answers kill(pid, 0), so this is how to tell a process that runs.
+char ProcessState(pid_t pid) {
+    QByteArray stat = ReadFile(QString("/proc/%1/stat").arg(pid));
+    int close = stat.lastIndexOf(')');
+    return close < 0 || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
+// The texts of the message boxes that come up while `act` runs and until every process the program
+// started has ended; each box is answered with OK.
+std::vector<std::string> MessagesUntilProcessesEnd(const std::function<void()>& act) {
+    std::vector<std::string> texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        texts.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(20);
+    act();
+    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 20000))
+        << "a process the program started is still running";
+    QTest::qWait(50);
+    return texts;
+}
+
+// A fake xdg-open first in PATH, for the opener tests run in this process.
+class OpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bin_.isValid());
+        path_ = qgetenv("PATH");
+        qputenv("PATH", bin_.path().toUtf8() + ":" + path_);
+        menu_ = OpenWindow("frmMain");
+        bench_ = OpenWindow("钳工加工工时计算");
+        ASSERT_NE(menu_, nullptr);
+        ASSERT_NE(bench_, nullptr);
+    }
+    void TearDown() override {
+        ResetAllWindows();
+        qputenv("PATH", path_);
+    }
+    // What the user is told opening the web page, then the document.
+    std::vector<std::string> OpenPage() {
+        return MessagesUntilProcessesEnd([&] { menu_->FindControl("Command150")->UserClick(); });
+    }
+    std::vector<std::string> OpenDocument() {
+        return MessagesUntilProcessesEnd([&] { bench_->FindControl("OLE1")->UserDblClick(); });
+    }
+    QStringList Opened() { return QString::fromUtf8(ReadFile(bin_.filePath("opened"))).split('\n', Qt::SkipEmptyParts); }
+
+    QTemporaryDir bin_;
+    QByteArray path_;
+    Window* menu_ = nullptr;
+    Window* bench_ = nullptr;
+};
+
+// xdg-open's status says what happened: nothing on the machine shows the type (3), what it started
+// failed with the address (4), a bad call or a missing file (1, 2); an opener killed failed too.
+TEST_F(OpenerTest, StatusIsToldAsItIs) {
+    WriteScript(bin_.filePath("xdg-open"),
+                "echo \"$1\" >> \"${0%/*}/opened\"\n"
+                "status=$(cat \"${0%/*}/status\")\n"
+                "[ \"$status\" = killed ] && kill -KILL $$\n"
+                "exit $status\n");
+    struct Case {
+        const char* status;
+        std::vector<std::string> page, document;
+    };
+    const Case cases[] = {
+        {"0", {}, {}},
+        {"1", {"无法打开网页"}, {"无法打开文档"}},
+        {"2", {"无法打开网页"}, {"无法打开文档"}},
+        {"3", {"无法打开网页：本机没有可用的浏览器"}, {"无法打开文档：本机没有可用的打开程序"}},
+        {"4", {"无法打开网页：打开程序报告出错"}, {"无法打开文档：打开程序报告出错"}},
+        {"killed", {"无法打开网页"}, {"无法打开文档"}},
+    };
+    for (const Case& c : cases) {
+        WriteFile(bin_.filePath("status"), c.status);
+        QFile::remove(bin_.filePath("opened"));
+        EXPECT_EQ(OpenPage(), c.page) << c.status;
+        EXPECT_EQ(OpenDocument(), c.document) << c.status;
+        QStringList opened = Opened();
+        ASSERT_EQ(opened.size(), 2) << c.status;
+        EXPECT_EQ(opened[0], "https://www.quorvex.example/");
+        EXPECT_TRUE(opened[1].endsWith("/bench_step_times.png")) << opened[1].toStdString();
+    }
+}
+
+// The program's error output is a pipe whose reader has gone (its log reader ended, or `2>&1 | head`):
+// the opener writing its own messages there must still end as it ends, and be told as it is.
+TEST_F(OpenerTest, ErrorOutputThatCannotBeWrittenDoesNotEndTheOpener) {
+    WriteScript(bin_.filePath("xdg-open"),
+                "echo \"$1\" >> \"${0%/*}/opened\"\n"
+                "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                "exit 3\n");
+    int broken[2];
+    ASSERT_EQ(::pipe(broken), 0);
+    ::close(broken[0]);
+    int saved = ::dup(STDERR_FILENO);
+    ASSERT_GE(saved, 0);
+    // Nothing of this process may write to the broken pipe meanwhile: Qt's own messages are held back.
+    QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    ::dup2(broken[1], STDERR_FILENO);
+    ::close(broken[1]);
+    std::vector<std::string> page = OpenPage();
+    std::vector<std::string> document = OpenDocument();
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(page, std::vector<std::string>{"无法打开网页：本机没有可用的浏览器"});
+    EXPECT_EQ(document, std::vector<std::string>{"无法打开文档：本机没有可用的打开程序"});
+    EXPECT_EQ(Opened().size(), 2);
+}
+
+// This executable run as the program, in a child process: with a temporary folder of its own, the
+// given folder first in PATH, in a process group of its own (as a terminal starts a program) and
+// with the ending signals at their defaults, except those it is started ignoring (as under nohup).
+// It tells on its output when its window is open ("ready") and when it starts to end ("ending").
+class Program {
+public:
+    Program(const QString& mode, const QString& work, std::set<int> ignored = {}) {
+        temporary_ = work + "/tmp";
+        QDir().mkpath(temporary_);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary_);
+        environment.insert("PATH", work + ":" + environment.value("PATH"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setChildProcessModifier([ignored] {
+            ::setpgid(0, 0);
+            for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+                struct sigaction action = {};
+                action.sa_handler = ignored.count(signal) ? SIG_IGN : SIG_DFL;
+                ::sigaction(signal, &action, nullptr);
+            }
+        });
+        process_.start(QCoreApplication::applicationFilePath(), {"--as-the-program=" + mode});
+    }
+    ~Program() {
+        if (process_.state() != QProcess::NotRunning) {
+            ::kill(Pid(), SIGKILL);
+            process_.waitForFinished(10000);
+        }
+    }
+    pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
+    // Waits for the line, reading the lines before it.
+    bool WaitForLine(const QByteArray& line, int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            while (process_.canReadLine())
+                if (process_.readLine().trimmed() == line) return true;
+            if (process_.state() == QProcess::NotRunning) return false;
+            process_.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 200)));
+        }
+        return false;
+    }
+    QProcess& Process() { return process_; }
+    const QString& Temporary() const { return temporary_; }
+
+private:
+    QString temporary_;
+    QProcess process_;
+};
+
+// A document handed to the opener reaches its viewer whole though the program ends at once (by
+// SIGTERM as the folder is written, or by its last window closing 0.2 s after the double-click), and
+// nothing of it is left behind. The viewer reads the document a second after the opener started:
+// once where the opener returns at once, the desktop having started the viewer; once where the
+// opener runs the viewer in the foreground and lasts as long as it does.
+TEST(DocumentViewer, ReadsTheDocumentWholeThoughTheProgramEndsAtOnce) {
+    QFile packaged(QString(":/") + kDocument);
+    ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
+    QByteArray document = packaged.readAll();
+    ASSERT_GT(document.size(), 100000);
+    const QByteArray read = "sleep 1; cat \"$1\" > \"${0%/*}/seen.part\" && mv \"${0%/*}/seen.part\" \"${0%/*}/seen\"";
+    struct Case {
+        const char* mode;
+        const char* opener;
+        QByteArray script;
+    } cases[] = {
+        {"open-a-document", "desktop", "(" + read + ") </dev/null >/dev/null 2>&1 &\nexit 0\n"},
+        {"open-a-document-and-close", "desktop", "(" + read + ") </dev/null >/dev/null 2>&1 &\nexit 0\n"},
+        {"open-a-document", "foreground", "echo $$ > \"${0%/*}/viewer\"\n" + read + "\nexec sleep 30\n"},
+        {"open-a-document-and-close", "foreground", "echo $$ > \"${0%/*}/viewer\"\n" + read + "\nexec sleep 30\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + ", " + c.opener);
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        WriteScript(work.filePath("xdg-open"), c.script);
+        Program program(c.mode, work.path());
+        ASSERT_TRUE(program.Process().waitForStarted());
+        if (c.mode == std::string("open-a-document")) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !DocumentFolders(program.Temporary()).isEmpty(); }, 60000));
+            ::kill(program.Pid(), SIGTERM);
+        }
+        ASSERT_TRUE(program.Process().waitForFinished(60000));
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.Process().exitCode(), 0);
+        EXPECT_TRUE(DocumentFolders(program.Temporary()).isEmpty())
+            << DocumentFolders(program.Temporary()).join(' ').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(work.filePath("seen")); }, 20000)) << "nothing read";
+        EXPECT_TRUE(ReadFile(work.filePath("seen")) == document) << "the viewer read "
+                                                                 << ReadFile(work.filePath("seen")).size() << " bytes";
+        if (pid_t viewer = ReadFile(work.filePath("viewer")).trimmed().toInt(); viewer > 0) ::kill(viewer, SIGKILL);
+    }
+}
+
+// Ctrl+C in the terminal signals the program's whole process group: the program ends, and the
+// viewer the opener started (here the opener itself, as xdg-open runs the viewer where no desktop is
+// detected) goes on showing the document.
+TEST(EndingSignals, CtrlCInTheTerminalLeavesTheViewerRunning) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    WriteScript(work.filePath("xdg-open"), "echo $$ > \"${0%/*}/viewer\"\nexec sleep 60\n");
+    Program program("open-a-document", work.path());
+    ASSERT_TRUE(program.WaitForLine("ready", 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(work.filePath("viewer")); }, 20000));
+    pid_t viewer = ReadFile(work.filePath("viewer")).trimmed().toInt();
+    ASSERT_GT(viewer, 0);
+    ::kill(-program.Pid(), SIGINT);
+    ASSERT_TRUE(program.Process().waitForFinished(60000));
+    EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.Process().exitCode(), 0);
+    char state = ProcessState(viewer);
+    EXPECT_TRUE(state != 0 && state != 'Z' && state != 'X') << "the viewer's state: " << (state ? state : '-');
+    ::kill(viewer, SIGKILL);
+}
+
+// A signal the program was started ignoring (nohup ignores SIGHUP) stays ignored: the program runs
+// on; the signals it handles still end it.
+TEST(EndingSignals, ASignalStartedIgnoredStaysIgnored) {
+    for (int ignored : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(ignored);
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        Program program("wait", work.path(), {ignored});
+        ASSERT_TRUE(program.WaitForLine("ready", 60000));
+        ::kill(program.Pid(), ignored);
+        EXPECT_FALSE(program.WaitForLine("ending", 2000)) << "the ignored signal ended the program";
+        ::kill(program.Pid(), SIGTERM);
+        ASSERT_TRUE(program.Process().waitForFinished(60000));
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.Process().exitCode(), 0);
+    }
+}
+
+// The first ending signal starts the program's ending; should that ending hang, the next ending
+// signal ends the process at once, by that signal, as Ctrl+C twice does. A signal the program was
+// started ignoring stays ignored all the while.
+TEST(EndingSignals, ASecondSignalEndsAHangingEndingAtOnce) {
+    struct Case {
+        int first, second, ignored;
+    } cases[] = {{SIGTERM, SIGTERM, 0}, {SIGINT, SIGINT, 0}, {SIGINT, SIGHUP, 0}, {SIGTERM, SIGINT, SIGHUP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        Program program("hang-at-the-end", work.path(), c.ignored ? std::set<int>{c.ignored} : std::set<int>{});
+        ASSERT_TRUE(program.WaitForLine("ready", 60000));
+        ::kill(program.Pid(), c.first);
+        ASSERT_TRUE(program.WaitForLine("ending", 60000));
+        if (c.ignored) {
+            ::kill(program.Pid(), c.ignored);
+            EXPECT_FALSE(program.Process().waitForFinished(1000)) << "the ignored signal ended the program";
+        }
+        ::kill(program.Pid(), c.second);
+        ASSERT_TRUE(program.Process().waitForFinished(10000)) << "the second signal did not end the program";
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(program.Process().exitCode(), c.second);
+    }
+}
+
+// The program's side of the tests above: opens the bench-work window and double-clicks its first
+// document (and, for "...-and-close", closes the window 0.2 s later), or opens the menu; then runs
+// until it is ended. "hang-at-the-end" hangs once its ending has begun.
+int RunAsTheProgram(const std::string& mode) {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [mode] {
+        std::printf("ending\n");
+        std::fflush(stdout);
+        if (mode == "hang-at-the-end")
+            for (;;) ::pause();
+    });
+    if (mode.starts_with("open-a-document")) {
+        Window* bench = OpenWindow("钳工加工工时计算");
+        if (!bench) return 2;
+        bench->FindControl("OLE1")->UserDblClick();
+        if (mode == "open-a-document-and-close")
+            QTimer::singleShot(200, qApp, [bench] { TopWidgetOf(*bench)->close(); });
+    } else if (!OpenWindow("frmMain")) {
+        return 2;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+    const std::string program = "--as-the-program=";
+    qv::Application app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).starts_with(program)) return qv::RunAsTheProgram(argv[i] + program.size());
+    // The documents the tests in this process have the program write go into a temporary folder of
+    // this run's own.
+    QTemporaryDir temporary;
+    if (!temporary.isValid()) return 2;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
