@@ -116,6 +116,16 @@ Control& Control::Checked(bool on) {
     return *this;
 }
 
+Control& Control::Dimensions(const Control& box) {
+    dimensionOf_ = box.Name();
+    return *this;
+}
+
+Control& Control::GivesDimension(bool on) {
+    givesDimension_ = on;
+    return *this;
+}
+
 Control& Control::Bordered(bool on) {
     border_ = on;
     return *this;
@@ -269,6 +279,8 @@ void Control::ResetForLoad() {
     stretch_ = true;
     align_ = Align::Left;
     multiLine_ = vScroll_ = locked_ = border_ = circle_ = false;
+    dimensionOf_.clear();
+    givesDimension_ = false;
     columns_ = 0;
     borderWidth_ = 1;
     tabs_.clear();
