@@ -118,41 +118,53 @@ void API产品类重量计算I::DesignTubingHead() {
     k.Hatch(3780, 1530, 4500, 2160);
     k.Hatch(3780, 2850, 4500, 3450);
     // Top flange thickness above it, its diameter left of it, the top bore and its depth.
-    k.HDim(1380, 1920, 1050);
-    k.L(1380, 1560, 1380, 960);
-    k.L(1920, 1560, 1920, 960);
-    k.VDim(1200, 1590, 3390);
-    k.VDim(1560, 2220, 2820);
-    k.HDim(1380, 2040, 3540);
+    k.HDim(txtw70, 1380, 1920, 1050);
+    k.L(txtw70, 1380, 1560, 1380, 960);
+    k.L(txtw70, 1920, 1560, 1920, 960);
+    k.VDim(txtw72, 1200, 1590, 3390);
+    k.VDim(txtw71, 1560, 2220, 2820);
+    k.HDim(Text19, 1380, 2040, 3540);
     // Necks, body and bottom flange diameters on leaders above, flats, lengths below.
-    k.L(2160, 1890, 2520, 500);
-    k.L(3540, 1950, 3240, 920);
-    k.L(2850, 1710, 3240, 1340);
-    k.L(3000, 1710, 3720, 520);
-    k.HDim(2400, 3300, 3360);
-    k.L(2400, 3300, 2400, 3420);
-    k.L(3300, 3300, 3300, 3420);
-    k.HDim(3300, 3780, 3600);
+    k.L(txtw74, 2160, 1890, 2520, 500);
+    k.L(txtw75, 3540, 1950, 3240, 920);
+    k.L(txtw76, 2850, 1710, 3240, 1340);
+    k.L(P5, 3000, 1710, 3720, 520);
+    k.HDim(txtw77, 2400, 3300, 3360);
+    k.L(txtw77, 2400, 3300, 2400, 3420);
+    k.L(txtw77, 3300, 3300, 3300, 3420);
+    k.HDim(txtw81, 3300, 3780, 3600);
     // Bottom flange: its diameter at the far right, its thickness above it running on to its box;
     // the bottom bore's diameter out to the right through its box, its depth through the other.
-    k.L(4530, 1530, 5700, 1530);
-    k.L(4530, 3450, 5700, 3450);
-    k.VDim(5640, 1530, 3450);
-    k.HDim(3780, 4500, 1170);
-    k.L(4500, 1170, 4650, 1170);
-    k.L(4530, 2160, 5110, 2160);
-    k.L(4530, 2850, 5110, 2850);
-    k.VDim(5047, 2160, 2850);
-    k.HDim(3660, 4500, 2422);
-    k.VDim(2700, 2340, 2670);
+    k.L(txtw80, 4530, 1530, 5700, 1530);
+    k.L(txtw80, 4530, 3450, 5700, 3450);
+    k.VDim(txtw80, 5640, 1530, 3450);
+    k.HDim(txtw79, 3780, 4500, 1170);
+    k.L(txtw79, 4500, 1170, 4650, 1170);
+    k.L(Text21, 4530, 2160, 5110, 2160);
+    k.L(Text21, 4530, 2850, 5110, 2850);
+    k.VDim(Text21, 5047, 2160, 2850);
+    k.HDim(Text22, 3660, 4500, 2422);
+    k.VDim(Text20, 2700, 2340, 2670);
     // Total height, face to face.
-    k.L(1380, 3420, 1380, 4230);
-    k.L(4500, 3480, 4500, 4230);
-    k.HDim(1380, 4500, 4170);
+    {
+        auto on = k.For(txtw78);
+        k.L(1380, 3420, 1380, 4230);
+        k.L(4500, 3480, 4500, 4230);
+        k.HDim(1380, 4500, 4170);
+    }
     // Leaders to the bolt-hole and top-screw boxes.
-    k.L(1650, 3390, 1230, 4680);
-    k.L(4140, 3450, 3570, 4710);
-    k.L(1470, 1590, 1200, 770);
+    {
+        auto on = k.For(Text33, Text34);
+        k.L(1650, 3390, 1230, 4680);
+    }
+    {
+        auto on = k.For(Text18, Text32);
+        k.L(4140, 3450, 3570, 4710);
+    }
+    {
+        auto on = k.For(Text37, Text36);
+        k.L(1470, 1590, 1200, 770);
+    }
 
     box(txtw70, 1380, 720, 585, 285);
     dia(txtw72, 420, 2910);

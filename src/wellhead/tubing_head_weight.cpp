@@ -154,49 +154,106 @@ void 油管头重量计算::DesignSketch() {
     H(6480, 3600, 6840, 3960);
     H(6960, 2460, 7680, 3090);
     H(6960, 3780, 7680, 4380);
-    // Dimension lines and leaders to the boxes.
-    VD(4440, 2520, 4320);  // top flange outside diameter
-    L(4400, 2520, 4560, 2520);
-    L(4400, 4320, 4560, 4320);
-    HD(4560, 5100, 2010);  // top flange thickness
-    L(4560, 1920, 4560, 2500);
-    L(5100, 1920, 5100, 2800);
-    VD(4650, 3150, 3750);  // top bore
-    HD(4560, 5220, 4440);  // top bore depth
-    L(5220, 3760, 5220, 4500);
-    VD(5340, 2820, 4020);  // upper neck
-    L(5340, 2820, 5700, 1430);
-    VD(6720, 2880, 3960);  // lower neck
-    L(6720, 2880, 6300, 1850);
-    VD(6000, 2640, 4200);  // body
-    L(6000, 2640, 6000, 2560);
-    L(6300, 2640, 7680, 1430);  // the flats
-    VD(5900, 3270, 3600);  // through bore
+    // Dimension lines and leaders to the boxes, each naming its box.
+    {
+        auto on = k.For(w72);  // top flange outside diameter
+        VD(4440, 2520, 4320);
+        L(4400, 2520, 4560, 2520);
+        L(4400, 4320, 4560, 4320);
+    }
+    {
+        auto on = k.For(w70);  // top flange thickness
+        HD(4560, 5100, 2010);
+        L(4560, 1920, 4560, 2500);
+        L(5100, 1920, 5100, 2800);
+    }
+    {
+        auto on = k.For(w71);  // top bore
+        VD(4650, 3150, 3750);
+    }
+    {
+        auto on = k.For(Text19);  // top bore depth
+        HD(4560, 5220, 4440);
+        L(5220, 3760, 5220, 4500);
+    }
+    {
+        auto on = k.For(w74);  // upper neck
+        VD(5340, 2820, 4020);
+        L(5340, 2820, 5700, 1430);
+    }
+    {
+        auto on = k.For(w75);  // lower neck
+        VD(6720, 2880, 3960);
+        L(6720, 2880, 6300, 1850);
+    }
+    {
+        auto on = k.For(w76);  // body
+        VD(6000, 2640, 4200);
+        L(6000, 2640, 6000, 2560);
+    }
+    {
+        auto on = k.For(P5);  // the flats
+        L(6300, 2640, 7680, 1430);
+    }
+    {
+        auto on = k.For(Text20);  // through bore
+        VD(5900, 3270, 3600);
+    }
     // The bottom bore: its depth from the bottom face along the lower half of the bore, under its
     // box and clear of the axis; its diameter out to the right of the flange, through its box,
     // between extension lines from the bore's walls.
-    HD(6840, 7680, 3690);
-    L(7710, 3090, 8290, 3090);
-    L(7710, 3780, 8290, 3780);
-    VD(8230, 3090, 3780);
-    // The bottom flange's outside diameter further out, through its own box only.
-    L(7710, 2460, 8760, 2460);
-    L(7710, 4380, 8760, 4380);
-    VD(8700, 2460, 4380);
-    HD(6960, 7680, 2220);  // bottom flange thickness
-    L(6960, 2200, 6960, 2440);
-    L(7680, 2180, 7680, 2440);
-    HD(5580, 6480, 4560);  // body length
-    L(5580, 4220, 5580, 4620);
-    L(6480, 4220, 6480, 4750);
-    HD(6480, 7950, 4680);  // lower neck length
-    L(6960, 4400, 6960, 4750);
-    L(4560, 4340, 4560, 5160);  // total height
-    L(7680, 4400, 7680, 5160);
-    HD(4560, 7680, 5100);
-    L(4830, 2520, 4300, 1560);  // top screws
-    L(4800, 4320, 4400, 5610);  // top bolt holes
-    L(7300, 4380, 6800, 5640);  // bottom bolt holes
+    {
+        auto on = k.For(Text22);
+        HD(6840, 7680, 3690);
+    }
+    {
+        auto on = k.For(Text21);
+        L(7710, 3090, 8290, 3090);
+        L(7710, 3780, 8290, 3780);
+        VD(8230, 3090, 3780);
+    }
+    {
+        // The bottom flange's outside diameter further out, through its own box only.
+        auto on = k.For(w80);
+        L(7710, 2460, 8760, 2460);
+        L(7710, 4380, 8760, 4380);
+        VD(8700, 2460, 4380);
+    }
+    {
+        auto on = k.For(w79);  // bottom flange thickness
+        HD(6960, 7680, 2220);
+        L(6960, 2200, 6960, 2440);
+        L(7680, 2180, 7680, 2440);
+    }
+    {
+        auto on = k.For(w77);  // body length
+        HD(5580, 6480, 4560);
+        L(5580, 4220, 5580, 4620);
+        L(6480, 4220, 6480, 4750);
+    }
+    {
+        auto on = k.For(w81);  // lower neck length
+        HD(6480, 7950, 4680);
+        L(6960, 4400, 6960, 4750);
+    }
+    {
+        auto on = k.For(w78);  // total height
+        L(4560, 4340, 4560, 5160);
+        L(7680, 4400, 7680, 5160);
+        HD(4560, 7680, 5100);
+    }
+    {
+        auto on = k.For(Text37, Text36);  // top screws
+        L(4830, 2520, 4300, 1560);
+    }
+    {
+        auto on = k.For(Text33, Text34);  // top bolt holes
+        L(4800, 4320, 4400, 5610);
+    }
+    {
+        auto on = k.For(Text18, Text32);  // bottom bolt holes
+        L(7300, 4380, 6800, 5640);
+    }
 }
 
 void 油管头重量计算::Form_Load() {
