@@ -142,7 +142,7 @@ void 油管头重量计算::DesignSketch() {
     R(5220, 3270, 6840, 3600);  // through bore
     R(6840, 3090, 7680, 3780);  // bottom bore
     R(4710, 2520, 4950, 3150);  // one top-screw hole
-    L(4300, 3420, 7740, 3420);  // axis, up to the bottom bore's "￠"
+    L(4560, 3420, 7740, 3420);  // axis, up to the bottom bore's "￠"
     H(4560, 2520, 4710, 3150);
     H(4950, 2520, 5100, 3150);
     H(4560, 3750, 5100, 4320);
@@ -155,21 +155,26 @@ void 油管头重量计算::DesignSketch() {
     H(6960, 2460, 7680, 3090);
     H(6960, 3780, 7680, 4380);
     // Dimension lines and leaders to the boxes, each naming its box.
+    // The top bore as the bottom one: its diameter out to the left of the flange, through its
+    // box, between extension lines from the bore's walls; the top flange's outside diameter
+    // further out, through its own box only.
     {
-        auto on = k.For(w72);  // top flange outside diameter
-        VD(4440, 2520, 4320);
-        L(4400, 2520, 4560, 2520);
-        L(4400, 4320, 4560, 4320);
+        auto on = k.For(w71);
+        L(4140, 3150, 4530, 3150);
+        L(4140, 3750, 4530, 3750);
+        VD(4200, 3150, 3750);
     }
     {
-        auto on = k.For(w70);  // top flange thickness
-        HD(4560, 5100, 2010);
-        L(4560, 1920, 4560, 2500);
-        L(5100, 1920, 5100, 2800);
+        auto on = k.For(w72);
+        L(3530, 2520, 4530, 2520);
+        L(3530, 4320, 4530, 4320);
+        VD(3590, 2520, 4320);
     }
     {
-        auto on = k.For(w71);  // top bore
-        VD(4650, 3150, 3750);
+        auto on = k.For(w70);  // top flange thickness, just under its box
+        HD(4560, 5100, 1960);
+        L(4560, 1880, 4560, 2500);
+        L(5100, 1880, 5100, 2800);
     }
     {
         auto on = k.For(Text19);  // top bore depth
@@ -188,23 +193,24 @@ void 油管头重量计算::DesignSketch() {
     }
     {
         auto on = k.For(w76);  // body
-        VD(6000, 2640, 4200);
-        L(6000, 2640, 6000, 2560);
+        VD(6330, 2640, 4200);  // right of the through bore's box
+        L(6330, 2640, 6330, 2560);
     }
     {
         auto on = k.For(P5);  // the flats
-        L(6300, 2640, 7680, 1430);
+        L(6450, 2640, 7680, 1430);  // from the body's end, clear of its diameter box
     }
     {
-        auto on = k.For(Text20);  // through bore
+        auto on = k.For(Text20);  // through bore, on up into its box
         VD(5900, 3270, 3600);
+        L(5900, 3100, 5900, 3270);
     }
-    // The bottom bore: its depth from the bottom face along the lower half of the bore, under its
+    // The bottom bore: its depth from the bottom face along the upper half of the bore, under its
     // box and clear of the axis; its diameter out to the right of the flange, through its box,
     // between extension lines from the bore's walls.
     {
         auto on = k.For(Text22);
-        HD(6840, 7680, 3690);
+        HD(6840, 7680, 3300);
     }
     {
         auto on = k.For(Text21);
@@ -222,6 +228,7 @@ void 油管头重量计算::DesignSketch() {
     {
         auto on = k.For(w79);  // bottom flange thickness
         HD(6960, 7680, 2220);
+        L(7680, 2220, 7900, 2220);  // on to its box
         L(6960, 2200, 6960, 2440);
         L(7680, 2180, 7680, 2440);
     }
@@ -232,27 +239,33 @@ void 油管头重量计算::DesignSketch() {
         L(6480, 4220, 6480, 4750);
     }
     {
-        auto on = k.For(w81);  // lower neck length
-        HD(6480, 7950, 4680);
+        // Lower neck length: arrow heads at the neck's ends, the line running on under its box.
+        auto on = k.For(w81);
+        L(6480, 4680, 7950, 4680);
+        k.HArrows(6480 - kSketchLeft, 6960 - kSketchLeft, 4680 - kSketchTop);
         L(6960, 4400, 6960, 4750);
     }
     {
         auto on = k.For(w78);  // total height
         L(4560, 4340, 4560, 5160);
-        L(7680, 4400, 7680, 5160);
+        L(7680, 4400, 7680, 4665);  // broken behind the lower neck's box
+        L(7680, 4980, 7680, 5160);
         HD(4560, 7680, 5100);
     }
     {
-        auto on = k.For(Text37, Text36);  // top screws
+        auto on = k.For(Text37, Text36);  // top screws: to the count, a branch to the diameter
         L(4830, 2520, 4300, 1560);
+        L(4507, 1935, 4185, 1935);
     }
     {
-        auto on = k.For(Text33, Text34);  // top bolt holes
-        L(4800, 4320, 4400, 5610);
+        // Top bolt holes: past the top bore's depth box on its right, down to the pair.
+        auto on = k.For(Text33, Text34);
+        L(5090, 4300, 5300, 4380);
+        L(5300, 4380, 5300, 5610);
     }
     {
-        auto on = k.For(Text18, Text32);  // bottom bolt holes
-        L(7300, 4380, 6800, 5640);
+        auto on = k.For(Text18, Text32);  // bottom bolt holes, left of the lower neck's box
+        L(7100, 4380, 6850, 5640);
     }
 }
 

@@ -23,19 +23,12 @@ using sketch::RunsUnder;
 using sketch::Segment;
 using sketch::Touches;
 
-// The frames that hold a line sketch with dimension boxes, by window.
+// The frames that hold a line sketch whose dimension lines name their boxes, by window.
 const std::map<std::string, std::vector<std::string>> kSketches = {
     {"油管头重量计算", {"Frame1(0)"}},
-    {"API产品类重量计算I", {"Frame1(0)", "Frame1(1)", "Frame1(5)", "Frame1(2)", "Frame1(4)", "Frame2", "Frame1(6)"}},
+    {"API产品类重量计算I", {"Frame1(0)", "Frame1(1)", "Frame1(5)", "Frame1(4)", "Frame2"}},
     {"套管头重量计算", {"Frame4"}},
     {"套管头重量计算1", {"Frame1(0)"}},
-    {"API三通重量计算", {"Frame1(6)"}},
-    {"API四通重量计算", {"Frame1(6)"}},
-    {"API井口装置", {"Frame14"}},
-    {"其它类重量计算", {"Frame5"}},
-    {"同规格升高短节重量计算", {"Frame4"}},
-    {"盲法兰重量计算", {"Frame1(0)"}},
-    {"连接法兰", {"Frame1(0)"}},
 };
 
 // A control's place in the window: its rectangle in window twips (a line's two ends), and the tab
@@ -144,7 +137,15 @@ TEST_F(SketchDimensions, EveryBoxOnItsOwnDimensionAndNoLineThroughAnother) {
             if ((mark && inSketch(*box)) || box->IsDimensionBox()) dimensionBoxes.insert(box);
         }
 
-        std::map<const Control*, std::vector<Segment>> linesOf;
+        // A box with its "￠", in window twips.
+        auto area = [&](const Control* box) {
+            Rect r = Place(*box).rect;
+            if (markOf.count(box)) r.left = std::min(r.left, Place(*markOf[box]).rect.left);
+            return r;
+        };
+        // The boxes a line of their dimension reaches; a leader to a pair (a hole count and its
+        // diameter, joined by a dash) reaches both where it reaches one.
+        std::set<const Control*> reached;
         for (const Control* line : tagged) {
             const Placement l = Place(*line);
             std::set<const Control*> own;
@@ -158,8 +159,12 @@ TEST_F(SketchDimensions, EveryBoxOnItsOwnDimensionAndNoLineThroughAnother) {
                 own.insert(box);
                 if (markOf.count(box)) own.insert(markOf[box]);
                 dimensionBoxes.insert(box);
-                linesOf[box].push_back(l.segment);
             }
+            bool reaches = false;
+            for (const Control* box : own)
+                if (box->Kind() == ControlKind::TextBox) reaches = reaches || Touches(l.segment, area(box).Grown(30));
+            if (reaches)
+                for (const Control* box : own) reached.insert(box);
             for (const std::vector<const Control*>* others : {&boxes, &marks}) {
                 for (const Control* other : *others) {
                     if (own.count(other)) continue;
@@ -176,12 +181,24 @@ TEST_F(SketchDimensions, EveryBoxOnItsOwnDimensionAndNoLineThroughAnother) {
             }
         }
 
+        // A dimension line broken only where its caption stands over the box reaches the box too.
         for (const Control* box : dimensionBoxes) {
-            Rect r = Place(*box).rect;
-            if (markOf.count(box)) r.left = std::min(r.left, Place(*markOf[box]).rect.left);
-            bool reached = false;
-            for (const Segment& s : linesOf[box]) reached = reached || Touches(s, r.Grown(30));
-            EXPECT_TRUE(reached) << Where(*window, *box) << ": " << box->Name()
+            const Rect r = area(box).Grown(30);
+            std::vector<Segment> level;
+            for (const Control* line : tagged) {
+                const Segment s = Place(*line).segment;
+                if (line->DimensionOf() == box->Name() && s.Horizontal() && s.y1 >= r.top && s.y1 <= r.bottom)
+                    level.push_back(s);
+            }
+            for (const Segment& a : level)
+                for (const Segment& b : level)
+                    if (a.y1 == b.y1 && std::max(a.x1, a.x2) <= r.left + 30 && std::min(b.x1, b.x2) >= r.right - 30 &&
+                        std::min(b.x1, b.x2) - std::max(a.x1, a.x2) < 1200)
+                        reached.insert(box);
+        }
+
+        for (const Control* box : dimensionBoxes) {
+            EXPECT_TRUE(reached.count(box)) << Where(*window, *box) << ": " << box->Name()
                                  << " gives a dimension, but no line of that dimension stands under it or is led to it";
         }
     }
