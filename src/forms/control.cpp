@@ -116,6 +116,21 @@ Control& Control::Checked(bool on) {
     return *this;
 }
 
+Control& Control::Dimensions(const Control& box) {
+    dimensionOf_.push_back(box.Name());
+    return *this;
+}
+
+const std::string& Control::DimensionOf() const {
+    static const std::string none;
+    return dimensionOf_.empty() ? none : dimensionOf_.front();
+}
+
+Control& Control::GivesDimension(bool on) {
+    givesDimension_ = on;
+    return *this;
+}
+
 Control& Control::Bordered(bool on) {
     border_ = on;
     return *this;
@@ -269,6 +284,8 @@ void Control::ResetForLoad() {
     stretch_ = true;
     align_ = Align::Left;
     multiLine_ = vScroll_ = locked_ = border_ = circle_ = false;
+    dimensionOf_.clear();
+    givesDimension_ = false;
     columns_ = 0;
     borderWidth_ = 1;
     tabs_.clear();

@@ -117,42 +117,70 @@ void API产品类重量计算I::DesignTubingHead() {
     k.Hatch(3300, 2670, 3660, 3030);
     k.Hatch(3780, 1530, 4500, 2160);
     k.Hatch(3780, 2850, 4500, 3450);
-    // Top flange thickness above it, its diameter left of it, the top bore and its depth.
-    k.HDim(1380, 1920, 1050);
-    k.L(1380, 1560, 1380, 960);
-    k.L(1920, 1560, 1920, 960);
-    k.VDim(1200, 1590, 3390);
-    k.VDim(1560, 2220, 2820);
-    k.HDim(1380, 2040, 3540);
+    // Top flange thickness above it. Left of it, as at the bottom end: the top bore's diameter
+    // through its box between extension lines from the bore's walls, and the flange's outside
+    // diameter further out between extension lines from its faces, through its own box only.
+    k.HDim(txtw70, 1380, 1920, 1050);
+    k.L(txtw70, 1380, 1560, 1380, 960);
+    k.L(txtw70, 1920, 1560, 1920, 960);
+    k.L(txtw71, 940, 2220, 1350, 2220);
+    k.L(txtw71, 940, 2820, 1350, 2820);
+    k.VDim(txtw71, 1000, 2220, 2820);
+    k.L(txtw72, 370, 1590, 1350, 1590);
+    k.L(txtw72, 370, 3390, 1350, 3390);
+    k.VDim(txtw72, 430, 1590, 3390);
+    k.HDim(Text19, 1380, 2040, 3540);
     // Necks, body and bottom flange diameters on leaders above, flats, lengths below.
-    k.L(2160, 1890, 2520, 500);
-    k.L(3540, 1950, 3240, 920);
-    k.L(2850, 1710, 3240, 1340);
-    k.L(3000, 1710, 3720, 520);
-    k.HDim(2400, 3300, 3360);
-    k.L(2400, 3300, 2400, 3420);
-    k.L(3300, 3300, 3300, 3420);
-    k.HDim(3300, 3780, 3600);
+    k.L(txtw74, 2160, 1890, 2330, 520);  // left of the "￠" below
+
+    k.L(txtw75, 3540, 1950, 3240, 920);
+    k.L(txtw76, 2850, 1710, 3240, 1340);
+    k.L(P5, 3240, 1710, 3720, 650);  // clear of the body's box, under its caption on to the box
+    k.L(P5, 3720, 650, 4490, 650);
+    k.HDim(txtw77, 2400, 3300, 3360);
+    k.L(txtw77, 2400, 3300, 2400, 3420);
+    k.L(txtw77, 3300, 3300, 3300, 3420);
+    // Lower neck length: arrow heads at the neck's ends, the line running on under its box.
+    k.HDim(txtw81, 3300, 3780, 3600);
+    k.L(txtw81, 3780, 3600, 3960, 3600);
+    k.L(txtw81, 3780, 3480, 3780, 3660);
     // Bottom flange: its diameter at the far right, its thickness above it running on to its box;
     // the bottom bore's diameter out to the right through its box, its depth through the other.
-    k.L(4530, 1530, 5700, 1530);
-    k.L(4530, 3450, 5700, 3450);
-    k.VDim(5640, 1530, 3450);
-    k.HDim(3780, 4500, 1170);
-    k.L(4500, 1170, 4650, 1170);
-    k.L(4530, 2160, 5110, 2160);
-    k.L(4530, 2850, 5110, 2850);
-    k.VDim(5047, 2160, 2850);
-    k.HDim(3660, 4500, 2422);
-    k.VDim(2700, 2340, 2670);
+    k.L(txtw80, 4530, 1530, 5640, 1530);
+    k.L(txtw80, 4530, 3450, 5640, 3450);
+    k.VDim(txtw80, 5580, 1530, 3450);
+    k.HDim(txtw79, 3780, 4500, 1170);
+    k.L(txtw79, 4500, 1170, 4650, 1170);
+    k.L(Text21, 4530, 2160, 5110, 2160);
+    k.L(Text21, 4530, 2850, 5110, 2850);
+    k.VDim(Text21, 5047, 2160, 2850);
+    k.HDim(Text22, 3660, 4500, 2422);
+    k.VDim(Text20, 2700, 2340, 2670);
+    k.L(Text20, 2700, 2200, 2700, 2340);  // on up into its box
     // Total height, face to face.
-    k.L(1380, 3420, 1380, 4230);
-    k.L(4500, 3480, 4500, 4230);
-    k.HDim(1380, 4500, 4170);
+    {
+        auto on = k.For(txtw78);
+        k.L(1380, 3420, 1380, 4230);
+        k.L(4500, 3480, 4500, 3615);  // broken behind the lower neck's box
+        k.L(4500, 3930, 4500, 4230);
+        k.HDim(1380, 4500, 4170);
+    }
     // Leaders to the bolt-hole and top-screw boxes.
-    k.L(1650, 3390, 1230, 4680);
-    k.L(4140, 3450, 3570, 4710);
-    k.L(1470, 1590, 1200, 770);
+    {
+        // Past the top bore's depth box on its right, down to the pair.
+        auto on = k.For(Text33, Text34);
+        k.L(1880, 3390, 2160, 3480);
+        k.L(2160, 3480, 2160, 4680);
+    }
+    {
+        auto on = k.For(Text18, Text32);  // left of the lower neck's box
+        k.L(3860, 3450, 3650, 4710);
+    }
+    {
+        auto on = k.For(Text37, Text36);  // to the count, a branch to the diameter
+        k.L(1470, 1590, 1200, 770);
+        k.L(1276, 1000, 1005, 1000);
+    }
 
     box(txtw70, 1380, 720, 585, 285);
     dia(txtw72, 420, 2910);
@@ -219,26 +247,27 @@ void API产品类重量计算I::DesignHanger() {
     k.Hatch(1740, 360, 2820, 720);
     k.Hatch(2820, 540, 4200, 720);
     // Diameters of the three sections.
-    k.VDim(540, 600, 1200);
-    k.L(540, 600, 900, 600);
-    k.L(540, 1200, 900, 1200);
-    k.VDim(1440, 360, 1440);
-    k.L(1440, 360, 1740, 360);
-    k.L(1440, 1440, 1740, 1440);
-    k.VDim(4680, 540, 1260);
-    k.L(4200, 540, 4740, 540);
-    k.L(4200, 1260, 4740, 1260);
-    k.VDim(3600, 720, 1080);
+    k.VDim(txtT1, 540, 600, 1200);
+    k.L(txtT1, 540, 600, 900, 600);
+    k.L(txtT1, 540, 1200, 900, 1200);
+    k.VDim(txtT2, 1440, 360, 1440);
+    k.L(txtT2, 1440, 360, 1740, 360);
+    k.L(txtT2, 1440, 1440, 1740, 1440);
+    k.VDim(txtt5, 4680, 540, 1260);
+    k.L(txtt5, 4200, 540, 4740, 540);
+    k.L(txtt5, 4200, 1260, 4740, 1260);
+    k.VDim(txtt6, 3600, 720, 1080);
     // The diameter boxes stand below the part: each line runs on down to its box.
-    k.L(540, 1200, 540, 1800);
-    k.L(1440, 1440, 1440, 1575);
-    k.L(4680, 1260, 4680, 1575);
-    k.L(3600, 1080, 3600, 1380);
-    // Lengths of the middle and third sections, then the total length.
+    k.L(txtT1, 540, 1200, 540, 1800);
+    k.L(txtT2, 1440, 1440, 1440, 1575);
+    k.L(txtt5, 4680, 1260, 4680, 1575);
+    k.L(txtt6, 3600, 1080, 3600, 1380);
+    // Lengths of the middle and third sections, then the total length (the extension lines
+    // serve more than one of them).
     for (int xe : {900, 1740, 2820, 4200}) k.L(xe, 1470, xe, 2460);
-    k.HDim(1740, 2820, 2100);
-    k.HDim(2820, 4200, 2100);
-    k.HDim(900, 4200, 2400);
+    k.HDim(txtT3, 1740, 2820, 2100);
+    k.HDim(txtt4, 2820, 4200, 2100);
+    k.HDim(txtt7, 900, 4200, 2400);
 
     box(Op105, 135, 270, 510, 240).Caption("mm").Checked();
     box(Op106, 630, 270, 690, 240).Caption("英寸");
@@ -275,23 +304,23 @@ void API产品类重量计算I::DesignStem() {
     k.Rect(900, 870, 1920, 1200);
     k.Rect(1920, 690, 2700, 1440);
     k.Rect(2700, 870, 4200, 1260);
-    k.VDim(600, 870, 1200);
-    k.L(600, 870, 900, 870);
-    k.L(600, 1200, 900, 1200);
-    k.VDim(1620, 690, 1440);
-    k.L(1620, 690, 1920, 690);
-    k.L(1620, 1440, 1920, 1440);
-    k.VDim(4500, 870, 1260);
-    k.L(4200, 870, 4560, 870);
-    k.L(4200, 1260, 4560, 1260);
+    k.VDim(Text27, 600, 870, 1200);
+    k.L(Text27, 600, 870, 900, 870);
+    k.L(Text27, 600, 1200, 900, 1200);
+    k.VDim(Text28, 1620, 690, 1440);
+    k.L(Text28, 1620, 690, 1920, 690);
+    k.L(Text28, 1620, 1440, 1920, 1440);
+    k.VDim(Text26, 4500, 870, 1260);
+    k.L(Text26, 4200, 870, 4560, 870);
+    k.L(Text26, 4200, 1260, 4560, 1260);
     // The diameter boxes stand below the part: each line runs on down to its box.
-    k.L(600, 1200, 600, 1800);
-    k.L(1620, 1440, 1620, 1575);
-    k.L(4500, 1260, 4500, 1575);
+    k.L(Text27, 600, 1200, 600, 1800);
+    k.L(Text28, 1620, 1440, 1620, 1575);
+    k.L(Text26, 4500, 1260, 4500, 1575);
     for (int xe : {900, 1920, 2700, 4200}) k.L(xe, 1470, xe, 2460);
-    k.HDim(1920, 2700, 2100);
-    k.HDim(2700, 4200, 2100);
-    k.HDim(900, 4200, 2400);
+    k.HDim(Text230, 1920, 2700, 2100);
+    k.HDim(Text25, 2700, 4200, 2100);
+    k.HDim(Text24, 900, 4200, 2400);
 
     box(Option1, 135, 420, 510, 240).Caption("mm").Checked();
     box(Option2, 690, 450, 690, 240).Caption("英寸");
@@ -352,32 +381,42 @@ void API产品类重量计算I::DesignValveBody() {
     k.Hatch(3000, 1350, 3300, 1650);
     k.Hatch(2100, 1950, 3300, 2250);
     k.Hatch(2400, 1950, 3000, 2550);
-    // Dimensions: length over the flange faces, flange thickness, vertical body length, bores.
-    k.HDim(1800, 3600, 2955);  // through its box below the body
-    k.L(1800, 2560, 1800, 3010);
-    k.L(3600, 2560, 3600, 3010);
-    k.HDim(3300, 3600, 930);
-    k.VDim(3000 + 180, 750, 2550);
-    k.VDim(1500, 1350, 2250);
-    k.L(1500, 1170, 1500, 1350);  // runs on up to its box
-    k.L(1500, 1350, 2100, 1350);
-    k.L(1500, 2250, 1800, 2250);
-    k.VDim(4450, 1050, 2550);  // through the flange diameter's box at the right
-    k.L(3600, 1050, 4510, 1050);
-    k.L(3600, 2550, 4510, 2550);
-    k.HDim(2400, 3000, 615);  // across the vertical body, through its box above it
-    k.L(2400, 740, 2400, 555);
-    k.L(3000, 740, 3000, 555);
-    k.L(2550, 900, 1500, 600);
-    k.L(3450, 1800, 4200, 2580);
-    k.VDim(2700, 750, 1950);         // depth of the vertical bore,
-    k.L(2700, 1800, 2025, 2655);     // led out to its box at the lower left
+    // Dimensions: length over the flange faces through its box below the body; the left
+    // extension line starts below the bore-depth box that stands at the flange's foot.
+    k.HDim(t85, 1800, 3600, 2955);
+    k.L(t85, 1800, 2820, 1800, 3010);
+    k.L(t85, 3600, 2560, 3600, 3010);
+    // Flange thickness under its box, between extension lines from the flange's faces.
+    k.HDim(t82, 3300, 3600, 930);
+    k.L(t82, 3300, 1040, 3300, 900);
+    k.L(t82, 3600, 1040, 3600, 900);
+    // Vertical body length, between extension lines from its ends, on down to its box.
+    k.VDim(t86, 3000 + 180, 750, 2550);
+    k.L(t86, 3010, 750, 3240, 750);
+    k.L(t86, 3010, 2550, 3240, 2550);
+    k.VDim(t83, 1500, 1350, 2250);
+    k.L(t83, 1500, 1170, 1500, 1350);  // runs on up to its box
+    k.L(t83, 1500, 1350, 2100, 1350);
+    k.L(t83, 1500, 2250, 1800, 2250);
+    k.VDim(t88, 4450, 1050, 2550);  // through the flange diameter's box at the right
+    k.L(t88, 3600, 1050, 4510, 1050);
+    k.L(t88, 3600, 2550, 4510, 2550);
+    k.HDim(t81, 2400, 3000, 615);  // across the vertical body, through its box above it
+    k.L(t81, 2400, 740, 2400, 555);
+    k.L(t81, 3000, 740, 3000, 555);
+    k.L(t80, 2550, 900, 1500, 600);  // the vertical bore's wall to its diameter
+    k.L(t87, 3450, 1800, 4200, 2580);  // the run bore to its diameter
+    k.VDim(t84, 2700, 750, 1950);         // depth of the vertical bore,
+    k.L(t84, 2700, 1800, 2025, 2655);     // led out to its box at the lower left
     // The bolt-hole boxes: up past the depth box on its left, then across to the mouth of the
     // lower hole in the left flange, arrow head into the hole.
-    k.L(1320, 3330, 1320, 2400);
-    k.L(1320, 2400, 1800, 2400);
-    k.L(1800, 2400, 1710, 2355);
-    k.L(1800, 2400, 1710, 2445);
+    {
+        auto on = k.For(Text48, Text49);
+        k.L(1320, 3330, 1320, 2400);
+        k.L(1320, 2400, 1800, 2400);
+        k.L(1800, 2400, 1710, 2355);
+        k.L(1800, 2400, 1710, 2445);
+    }
 
     label("￠", 2100, 510);
     box(t81, 2280, 480);
@@ -523,22 +562,27 @@ void API产品类重量计算I::DesignWeldNeck() {
     k.Hatch(1500, 750, 1980, 1140);
     k.Hatch(1500, 1620, 1980, 2370);
     // Dimension lines.
-    k.VDim(1170, 390, 2370);
-    k.L(1140, 390, 1500, 390);
-    k.L(1140, 2370, 1500, 2370);
-    k.HDim(1500, 1980, 2520);
+    k.VDim(Text60, 1170, 390, 2370);
+    k.L(Text60, 1140, 390, 1500, 390);
+    k.L(Text60, 1140, 2370, 1500, 2370);
+    k.HDim(Text61, 1500, 1980, 2520);
+    k.L(Text61, 1340, 2520, 1500, 2520);  // on to its box at the left
     k.L(1500, 2370, 1500, 2760);
-    k.L(1980, 2370, 1980, 2580);
-    k.L(2880, 1740, 2880, 2760);
-    k.HDim(1500, 2880, 2700);
-    k.VDim(3750, 840, 1980);
-    k.L(1980, 840, 3810, 840);
-    k.L(1980, 1980, 3810, 1980);
-    k.VDim(3240, 1020, 1740);
-    k.L(2880, 1020, 3300, 1020);
-    k.L(2880, 1740, 3300, 1740);
-    k.VDim(2400, 1140, 1620);
-    k.L(1740, 540, 2460, 360);
+    k.L(Text61, 1980, 2370, 1980, 2580);
+    k.L(Text65, 2880, 1740, 2880, 2760);
+    k.HDim(Text65, 1500, 2880, 2700);
+    k.L(Text65, 2460, 2610, 2460, 2700);  // from its box down to the line
+    k.VDim(Text63, 3750, 840, 1980);
+    k.L(Text63, 1980, 840, 3810, 840);
+    k.L(Text63, 1980, 1980, 3810, 1980);
+    k.VDim(Text64, 3240, 1020, 1740);
+    k.L(Text64, 2880, 1020, 3300, 1020);
+    k.L(Text64, 2880, 1740, 3300, 1740);
+    k.VDim(Text62, 2400, 1140, 1620);
+    {
+        auto on = k.For(Text29, Text30);
+        k.L(1740, 540, 2460, 360);
+    }
 
     box(Op98, 180, 300, 690, 255).Caption("mm").Checked();
     box(Op99, 180, 660, 690, 255).Caption("英寸");
@@ -591,28 +635,34 @@ void API产品类重量计算I::DesignCombinationValve() {
     k.Hatch(2970, 2220, 3810, 2820);
     k.HatchAround(990, 2820, 2370, 3360, 2020, 3040, 3245, 3320);
     k.HatchAround(2970, 2820, 4410, 3360, 2020, 3040, 3245, 3320);
-    k.HDim(1890, 3450, 360);
-    k.L(1890, 300, 1890, 640);
-    k.L(3450, 300, 3450, 640);
-    k.VDim(690, 660, 3360);
-    k.L(660, 660, 1880, 660);
-    k.L(660, 3360, 980, 3360);
-    k.HDim(2370, 2970, 1560);
-    k.L(1785, 1350, 2670, 1560);  // the bore's box stands out at the left: a leader to its line
-    k.L(1530, 2520, 2060, 2520);  // the upper cylinder's line, broken for its "Φ"
-    k.L(2310, 2520, 3810, 2520);
-    k.HArrows(1530, 3810, 2520);
-    k.L(990, 3600, 2060, 3600);   // the flange's line, broken for its "Φ"
-    k.L(2310, 3600, 4410, 3600);
-    k.HArrows(990, 4410, 3600);
-    k.L(990, 3370, 990, 3660);
-    k.L(4410, 3370, 4410, 3660);
-    k.VDim(4830, 2220, 3360);
-    k.L(3820, 2220, 4890, 2220);
-    k.L(4420, 3360, 4890, 3360);
-    k.VDim(4590, 2820, 3360);
-    k.L(4590, 3090, 4950, 3090);  // to the lower cylinder's height box at the right
-    k.L(1350, 3300, 1500, 4050);
+    // The block's length, running on to its box at the right.
+    k.HDim(z, 1890, 3450, 360);
+    k.L(z, 1890, 300, 1890, 640);
+    k.L(z, 3450, 300, 3450, 640);
+    k.L(z, 3450, 360, 3750, 360);
+    k.VDim(v, 690, 660, 3360);
+    k.L(v, 660, 660, 1880, 660);
+    k.L(v, 660, 3360, 980, 3360);
+    k.HDim(c, 2370, 2970, 1560);
+    k.L(c, 1785, 1350, 2670, 1560);  // the bore's box stands out at the left: a leader to its line
+    k.L(b, 1530, 2520, 2060, 2520);  // the upper cylinder's line, broken for its "Φ"
+    k.L(b, 2310, 2520, 3810, 2520);
+    k.HArrows(b, 1530, 3810, 2520);
+    k.L(n, 990, 3600, 2060, 3600);   // the flange's line, broken for its "Φ"
+    k.L(n, 2310, 3600, 4410, 3600);
+    k.HArrows(n, 990, 4410, 3600);
+    k.L(n, 990, 3370, 990, 3660);
+    k.L(n, 4410, 3370, 4410, 3660);
+    k.VDim(a, 4830, 2220, 3360);
+    k.L(a, 3820, 2220, 4890, 2220);
+    k.L(a, 4420, 3360, 4890, 3360);  // the lower cylinder's height ends here too
+    k.VDim(s, 4590, 2820, 3360);
+    k.L(s, 4420, 2820, 4650, 2820);
+    k.L(s, 4590, 3090, 4950, 3090);  // to the lower cylinder's height box at the right
+    {
+        auto on = k.For(Text58, Text23);
+        k.L(1350, 3300, 1500, 4050);
+    }
 
     box(z, 3750, 300);
     label("X", 4350, 300).At(4350, 300, 300, 240);

@@ -1,6 +1,8 @@
 #pragma once
 // Line work of the part sketches in the wellhead weight windows: outlines, hatched walls and
 // dimension lines with arrow heads, drawn as Line controls of one control array into a frame.
+// Dimension lines, their extension lines, leaders and arrow heads name the box they dimension:
+// draw them inside `For(box)` or with the overloads that take the box first.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,10 +18,29 @@ public:
     PartSketch(ControlArray<Line>& lines, int& next, Control& frame, int page = -1)
         : lines_(lines), next_(next), frame_(frame), page_(page) {}
 
+    // While one lives, every line drawn names `box` (and `also`, for a leader to a pair of boxes
+    // such as a hole count and its diameter) as the box it dimensions.
+    class Scope {
+    public:
+        Scope(PartSketch& sketch, const Control& box, const Control* also = nullptr)
+            : sketch_(sketch), outer_(sketch.boxes_) {
+            sketch.boxes_ = {&box, also};
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { sketch_.boxes_ = outer_; }
+
+    private:
+        PartSketch& sketch_;
+        std::array<const Control*, 2> outer_;
+    };
+    [[nodiscard]] Scope For(const Control& box) { return Scope(*this, box); }
+    [[nodiscard]] Scope For(const Control& box, const Control& also) { return Scope(*this, box, &also); }
+
     // A line; the parts of it inside a gap (see Gap) are left out.
     void L(int x1, int y1, int x2, int y2) {
         if (gaps_.empty()) {
-            lines_[next_++].In(frame_, page_).From(x1, y1, x2, y2);
+            Piece(x1, y1, x2, y2);
             return;
         }
         // The stretches [t0, t1] of the line (0 at its start, 1 at its end) that lie in a gap.
@@ -46,8 +67,8 @@ public:
         double from = 0;
         auto piece = [&](double a, double b) {
             if ((b - a) * length < 20) return;
-            lines_[next_++].In(frame_, page_).From(static_cast<int>(x1 + a * dx), static_cast<int>(y1 + a * dy),
-                                                   static_cast<int>(x1 + b * dx), static_cast<int>(y1 + b * dy));
+            Piece(static_cast<int>(x1 + a * dx), static_cast<int>(y1 + a * dy), static_cast<int>(x1 + b * dx),
+                  static_cast<int>(y1 + b * dy));
         };
         for (const std::array<double, 2>& h : hidden) {
             if (h[0] > from) piece(from, h[0]);
@@ -102,12 +123,37 @@ public:
         L(x, y2, x + 45, y2 - 90);
     }
 
+    // The same for the dimension of `box`: an extension line or a leader, the dimension lines.
+    void L(const Control& box, int x1, int y1, int x2, int y2) {
+        Scope on(*this, box);
+        L(x1, y1, x2, y2);
+    }
+    void HArrows(const Control& box, int x1, int x2, int y) {
+        Scope on(*this, box);
+        HArrows(x1, x2, y);
+    }
+    void HDim(const Control& box, int x1, int x2, int y) {
+        Scope on(*this, box);
+        HDim(x1, x2, y);
+    }
+    void VDim(const Control& box, int x, int y1, int y2) {
+        Scope on(*this, box);
+        VDim(x, y1, y2);
+    }
+
 private:
+    void Piece(int x1, int y1, int x2, int y2) {
+        Control& line = lines_[next_++].In(frame_, page_).From(x1, y1, x2, y2);
+        for (const Control* box : boxes_)
+            if (box) line.Dimensions(*box);
+    }
+
     ControlArray<Line>& lines_;
     int& next_;
     Control& frame_;
     int page_;
     std::vector<std::array<int, 4>> gaps_;
+    std::array<const Control*, 2> boxes_{};
 };
 
 }  // namespace qv
