@@ -41,7 +41,16 @@ void 套管头重量计算::Design() {
     for (auto [left, top] : {std::pair{2430, 240}, {2550, 840}, {180, 1290}, {5100, 1770}, {3060, 2070}, {420, 1950},
                              {2070, 1920}, {4410, 2160}})
         k.Gap(left, top, left + 150, top + 240);
-    DrawCasingHeadSketch(k, -120);
+    // The boxes stand against the drawing otherwise than on the part-weights page.
+    DrawCasingHeadSketch(k, *this,
+                         {.dy = -120,
+                          .flangeDiameterX = 375,
+                          .throughBoreArrowsOutside = true,
+                          .hubHeightBoxY = 3465,
+                          .lowerHeightBoxY = 3405,
+                          .lowerHeightBoxBottom = 3540,
+                          .totalY = 3915,
+                          .boltLeaderEnd = {2100, 540}});
 
     auto box = [this](Control& c, int left, int top, int width = 615, int height = 270) -> Control& {
         return c.In(Frame4).At(left, top, width, height).Font(kFont);
