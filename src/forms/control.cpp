@@ -117,8 +117,13 @@ Control& Control::Checked(bool on) {
 }
 
 Control& Control::Dimensions(const Control& box) {
-    dimensionOf_ = box.Name();
+    dimensionOf_.push_back(box.Name());
     return *this;
+}
+
+const std::string& Control::DimensionOf() const {
+    static const std::string none;
+    return dimensionOf_.empty() ? none : dimensionOf_.front();
 }
 
 Control& Control::GivesDimension(bool on) {

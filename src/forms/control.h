@@ -115,7 +115,7 @@ public:
     Control& Circle(bool on = true);   // a shape drawn as the largest circle centred in its box
     // Sketches: a dimension line, extension line, leader or arrow head names the box whose
     // quantity it dimensions; a box that gives a dimension of the drawing says so. The view
-    // draws neither; they let the drawing be checked.
+    // draws neither; they let the drawing be checked. Each call adds a box the line names.
     Control& Dimensions(const Control& box);
     Control& GivesDimension(bool on = true);
 
@@ -164,8 +164,10 @@ public:
     bool IsLocked() const { return locked_; }
     bool HasBorder() const { return border_; }
     bool IsCircle() const { return circle_; }
-    // The name of the box this line dimensions; empty for outline, hatching and other lines.
-    const std::string& DimensionOf() const { return dimensionOf_; }
+    // The name of the box this line dimensions; empty for outline, hatching and other lines. A
+    // leader to a pair of boxes (a hole count and its diameter) names both.
+    const std::string& DimensionOf() const;
+    const std::vector<std::string>& DimensionsOf() const { return dimensionOf_; }
     bool IsDimensionBox() const { return givesDimension_; }
     // Where a circle shape stands in its container: the centred square its circle fills, twips.
     struct Square {
@@ -215,7 +217,7 @@ private:
     bool stretch_ = true;
     Align align_ = Align::Left;
     bool multiLine_ = false, vScroll_ = false, locked_ = false, border_ = false, circle_ = false;
-    std::string dimensionOf_;
+    std::vector<std::string> dimensionOf_;
     bool givesDimension_ = false;
     int columns_ = 0;
     int borderWidth_ = 1;

@@ -117,42 +117,70 @@ void API产品类重量计算I::DesignTubingHead() {
     k.Hatch(3300, 2670, 3660, 3030);
     k.Hatch(3780, 1530, 4500, 2160);
     k.Hatch(3780, 2850, 4500, 3450);
-    // Top flange thickness above it, its diameter left of it, the top bore and its depth.
-    k.HDim(1380, 1920, 1050);
-    k.L(1380, 1560, 1380, 960);
-    k.L(1920, 1560, 1920, 960);
-    k.VDim(1200, 1590, 3390);
-    k.VDim(1560, 2220, 2820);
-    k.HDim(1380, 2040, 3540);
+    // Top flange thickness above it. Left of it, as at the bottom end: the top bore's diameter
+    // through its box between extension lines from the bore's walls, and the flange's outside
+    // diameter further out between extension lines from its faces, through its own box only.
+    k.HDim(txtw70, 1380, 1920, 1050);
+    k.L(txtw70, 1380, 1560, 1380, 960);
+    k.L(txtw70, 1920, 1560, 1920, 960);
+    k.L(txtw71, 940, 2220, 1350, 2220);
+    k.L(txtw71, 940, 2820, 1350, 2820);
+    k.VDim(txtw71, 1000, 2220, 2820);
+    k.L(txtw72, 370, 1590, 1350, 1590);
+    k.L(txtw72, 370, 3390, 1350, 3390);
+    k.VDim(txtw72, 430, 1590, 3390);
+    k.HDim(Text19, 1380, 2040, 3540);
     // Necks, body and bottom flange diameters on leaders above, flats, lengths below.
-    k.L(2160, 1890, 2520, 500);
-    k.L(3540, 1950, 3240, 920);
-    k.L(2850, 1710, 3240, 1340);
-    k.L(3000, 1710, 3720, 520);
-    k.HDim(2400, 3300, 3360);
-    k.L(2400, 3300, 2400, 3420);
-    k.L(3300, 3300, 3300, 3420);
-    k.HDim(3300, 3780, 3600);
+    k.L(txtw74, 2160, 1890, 2330, 520);  // left of the "￠" below
+
+    k.L(txtw75, 3540, 1950, 3240, 920);
+    k.L(txtw76, 2850, 1710, 3240, 1340);
+    k.L(P5, 3240, 1710, 3720, 650);  // clear of the body's box, under its caption on to the box
+    k.L(P5, 3720, 650, 4490, 650);
+    k.HDim(txtw77, 2400, 3300, 3360);
+    k.L(txtw77, 2400, 3300, 2400, 3420);
+    k.L(txtw77, 3300, 3300, 3300, 3420);
+    // Lower neck length: arrow heads at the neck's ends, the line running on under its box.
+    k.HDim(txtw81, 3300, 3780, 3600);
+    k.L(txtw81, 3780, 3600, 3960, 3600);
+    k.L(txtw81, 3780, 3480, 3780, 3660);
     // Bottom flange: its diameter at the far right, its thickness above it running on to its box;
     // the bottom bore's diameter out to the right through its box, its depth through the other.
-    k.L(4530, 1530, 5700, 1530);
-    k.L(4530, 3450, 5700, 3450);
-    k.VDim(5640, 1530, 3450);
-    k.HDim(3780, 4500, 1170);
-    k.L(4500, 1170, 4650, 1170);
-    k.L(4530, 2160, 5110, 2160);
-    k.L(4530, 2850, 5110, 2850);
-    k.VDim(5047, 2160, 2850);
-    k.HDim(3660, 4500, 2422);
-    k.VDim(2700, 2340, 2670);
+    k.L(txtw80, 4530, 1530, 5640, 1530);
+    k.L(txtw80, 4530, 3450, 5640, 3450);
+    k.VDim(txtw80, 5580, 1530, 3450);
+    k.HDim(txtw79, 3780, 4500, 1170);
+    k.L(txtw79, 4500, 1170, 4650, 1170);
+    k.L(Text21, 4530, 2160, 5110, 2160);
+    k.L(Text21, 4530, 2850, 5110, 2850);
+    k.VDim(Text21, 5047, 2160, 2850);
+    k.HDim(Text22, 3660, 4500, 2422);
+    k.VDim(Text20, 2700, 2340, 2670);
+    k.L(Text20, 2700, 2200, 2700, 2340);  // on up into its box
     // Total height, face to face.
-    k.L(1380, 3420, 1380, 4230);
-    k.L(4500, 3480, 4500, 4230);
-    k.HDim(1380, 4500, 4170);
+    {
+        auto on = k.For(txtw78);
+        k.L(1380, 3420, 1380, 4230);
+        k.L(4500, 3480, 4500, 3615);  // broken behind the lower neck's box
+        k.L(4500, 3930, 4500, 4230);
+        k.HDim(1380, 4500, 4170);
+    }
     // Leaders to the bolt-hole and top-screw boxes.
-    k.L(1650, 3390, 1230, 4680);
-    k.L(4140, 3450, 3570, 4710);
-    k.L(1470, 1590, 1200, 770);
+    {
+        // Past the top bore's depth box on its right, down to the pair.
+        auto on = k.For(Text33, Text34);
+        k.L(1880, 3390, 2160, 3480);
+        k.L(2160, 3480, 2160, 4680);
+    }
+    {
+        auto on = k.For(Text18, Text32);  // left of the lower neck's box
+        k.L(3860, 3450, 3650, 4710);
+    }
+    {
+        auto on = k.For(Text37, Text36);  // to the count, a branch to the diameter
+        k.L(1470, 1590, 1200, 770);
+        k.L(1276, 1000, 1005, 1000);
+    }
 
     box(txtw70, 1380, 720, 585, 285);
     dia(txtw72, 420, 2910);
@@ -219,26 +247,27 @@ void API产品类重量计算I::DesignHanger() {
     k.Hatch(1740, 360, 2820, 720);
     k.Hatch(2820, 540, 4200, 720);
     // Diameters of the three sections.
-    k.VDim(540, 600, 1200);
-    k.L(540, 600, 900, 600);
-    k.L(540, 1200, 900, 1200);
-    k.VDim(1440, 360, 1440);
-    k.L(1440, 360, 1740, 360);
-    k.L(1440, 1440, 1740, 1440);
-    k.VDim(4680, 540, 1260);
-    k.L(4200, 540, 4740, 540);
-    k.L(4200, 1260, 4740, 1260);
-    k.VDim(3600, 720, 1080);
+    k.VDim(txtT1, 540, 600, 1200);
+    k.L(txtT1, 540, 600, 900, 600);
+    k.L(txtT1, 540, 1200, 900, 1200);
+    k.VDim(txtT2, 1440, 360, 1440);
+    k.L(txtT2, 1440, 360, 1740, 360);
+    k.L(txtT2, 1440, 1440, 1740, 1440);
+    k.VDim(txtt5, 4680, 540, 1260);
+    k.L(txtt5, 4200, 540, 4740, 540);
+    k.L(txtt5, 4200, 1260, 4740, 1260);
+    k.VDim(txtt6, 3600, 720, 1080);
     // The diameter boxes stand below the part: each line runs on down to its box.
-    k.L(540, 1200, 540, 1800);
-    k.L(1440, 1440, 1440, 1575);
-    k.L(4680, 1260, 4680, 1575);
-    k.L(3600, 1080, 3600, 1380);
-    // Lengths of the middle and third sections, then the total length.
+    k.L(txtT1, 540, 1200, 540, 1800);
+    k.L(txtT2, 1440, 1440, 1440, 1575);
+    k.L(txtt5, 4680, 1260, 4680, 1575);
+    k.L(txtt6, 3600, 1080, 3600, 1380);
+    // Lengths of the middle and third sections, then the total length (the extension lines
+    // serve more than one of them).
     for (int xe : {900, 1740, 2820, 4200}) k.L(xe, 1470, xe, 2460);
-    k.HDim(1740, 2820, 2100);
-    k.HDim(2820, 4200, 2100);
-    k.HDim(900, 4200, 2400);
+    k.HDim(txtT3, 1740, 2820, 2100);
+    k.HDim(txtt4, 2820, 4200, 2100);
+    k.HDim(txtt7, 900, 4200, 2400);
 
     box(Op105, 135, 270, 510, 240).Caption("mm").Checked();
     box(Op106, 630, 270, 690, 240).Caption("英寸");
@@ -275,23 +304,23 @@ void API产品类重量计算I::DesignStem() {
     k.Rect(900, 870, 1920, 1200);
     k.Rect(1920, 690, 2700, 1440);
     k.Rect(2700, 870, 4200, 1260);
-    k.VDim(600, 870, 1200);
-    k.L(600, 870, 900, 870);
-    k.L(600, 1200, 900, 1200);
-    k.VDim(1620, 690, 1440);
-    k.L(1620, 690, 1920, 690);
-    k.L(1620, 1440, 1920, 1440);
-    k.VDim(4500, 870, 1260);
-    k.L(4200, 870, 4560, 870);
-    k.L(4200, 1260, 4560, 1260);
+    k.VDim(Text27, 600, 870, 1200);
+    k.L(Text27, 600, 870, 900, 870);
+    k.L(Text27, 600, 1200, 900, 1200);
+    k.VDim(Text28, 1620, 690, 1440);
+    k.L(Text28, 1620, 690, 1920, 690);
+    k.L(Text28, 1620, 1440, 1920, 1440);
+    k.VDim(Text26, 4500, 870, 1260);
+    k.L(Text26, 4200, 870, 4560, 870);
+    k.L(Text26, 4200, 1260, 4560, 1260);
     // The diameter boxes stand below the part: each line runs on down to its box.
-    k.L(600, 1200, 600, 1800);
-    k.L(1620, 1440, 1620, 1575);
-    k.L(4500, 1260, 4500, 1575);
+    k.L(Text27, 600, 1200, 600, 1800);
+    k.L(Text28, 1620, 1440, 1620, 1575);
+    k.L(Text26, 4500, 1260, 4500, 1575);
     for (int xe : {900, 1920, 2700, 4200}) k.L(xe, 1470, xe, 2460);
-    k.HDim(1920, 2700, 2100);
-    k.HDim(2700, 4200, 2100);
-    k.HDim(900, 4200, 2400);
+    k.HDim(Text230, 1920, 2700, 2100);
+    k.HDim(Text25, 2700, 4200, 2100);
+    k.HDim(Text24, 900, 4200, 2400);
 
     box(Option1, 135, 420, 510, 240).Caption("mm").Checked();
     box(Option2, 690, 450, 690, 240).Caption("英寸");
@@ -521,22 +550,27 @@ void API产品类重量计算I::DesignWeldNeck() {
     k.Hatch(1500, 750, 1980, 1140);
     k.Hatch(1500, 1620, 1980, 2370);
     // Dimension lines.
-    k.VDim(1170, 390, 2370);
-    k.L(1140, 390, 1500, 390);
-    k.L(1140, 2370, 1500, 2370);
-    k.HDim(1500, 1980, 2520);
+    k.VDim(Text60, 1170, 390, 2370);
+    k.L(Text60, 1140, 390, 1500, 390);
+    k.L(Text60, 1140, 2370, 1500, 2370);
+    k.HDim(Text61, 1500, 1980, 2520);
+    k.L(Text61, 1340, 2520, 1500, 2520);  // on to its box at the left
     k.L(1500, 2370, 1500, 2760);
-    k.L(1980, 2370, 1980, 2580);
-    k.L(2880, 1740, 2880, 2760);
-    k.HDim(1500, 2880, 2700);
-    k.VDim(3750, 840, 1980);
-    k.L(1980, 840, 3810, 840);
-    k.L(1980, 1980, 3810, 1980);
-    k.VDim(3240, 1020, 1740);
-    k.L(2880, 1020, 3300, 1020);
-    k.L(2880, 1740, 3300, 1740);
-    k.VDim(2400, 1140, 1620);
-    k.L(1740, 540, 2460, 360);
+    k.L(Text61, 1980, 2370, 1980, 2580);
+    k.L(Text65, 2880, 1740, 2880, 2760);
+    k.HDim(Text65, 1500, 2880, 2700);
+    k.L(Text65, 2460, 2610, 2460, 2700);  // from its box down to the line
+    k.VDim(Text63, 3750, 840, 1980);
+    k.L(Text63, 1980, 840, 3810, 840);
+    k.L(Text63, 1980, 1980, 3810, 1980);
+    k.VDim(Text64, 3240, 1020, 1740);
+    k.L(Text64, 2880, 1020, 3300, 1020);
+    k.L(Text64, 2880, 1740, 3300, 1740);
+    k.VDim(Text62, 2400, 1140, 1620);
+    {
+        auto on = k.For(Text29, Text30);
+        k.L(1740, 540, 2460, 360);
+    }
 
     box(Op98, 180, 300, 690, 255).Caption("mm").Checked();
     box(Op99, 180, 660, 690, 255).Caption("英寸");

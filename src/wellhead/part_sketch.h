@@ -18,19 +18,24 @@ public:
     PartSketch(ControlArray<Line>& lines, int& next, Control& frame, int page = -1)
         : lines_(lines), next_(next), frame_(frame), page_(page) {}
 
-    // While one lives, every line drawn names `box` as the box it dimensions.
+    // While one lives, every line drawn names `box` (and `also`, for a leader to a pair of boxes
+    // such as a hole count and its diameter) as the box it dimensions.
     class Scope {
     public:
-        Scope(PartSketch& sketch, const Control& box) : sketch_(sketch), outer_(sketch.box_) { sketch.box_ = &box; }
+        Scope(PartSketch& sketch, const Control& box, const Control* also = nullptr)
+            : sketch_(sketch), outer_(sketch.boxes_) {
+            sketch.boxes_ = {&box, also};
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
-        ~Scope() { sketch_.box_ = outer_; }
+        ~Scope() { sketch_.boxes_ = outer_; }
 
     private:
         PartSketch& sketch_;
-        const Control* outer_;
+        std::array<const Control*, 2> outer_;
     };
     [[nodiscard]] Scope For(const Control& box) { return Scope(*this, box); }
+    [[nodiscard]] Scope For(const Control& box, const Control& also) { return Scope(*this, box, &also); }
 
     // A line; the parts of it inside a gap (see Gap) are left out.
     void L(int x1, int y1, int x2, int y2) {
@@ -139,7 +144,8 @@ public:
 private:
     void Piece(int x1, int y1, int x2, int y2) {
         Control& line = lines_[next_++].In(frame_, page_).From(x1, y1, x2, y2);
-        if (box_) line.Dimensions(*box_);
+        for (const Control* box : boxes_)
+            if (box) line.Dimensions(*box);
     }
 
     ControlArray<Line>& lines_;
@@ -147,7 +153,7 @@ private:
     Control& frame_;
     int page_;
     std::vector<std::array<int, 4>> gaps_;
-    const Control* box_ = nullptr;
+    std::array<const Control*, 2> boxes_{};
 };
 
 }  // namespace qv

@@ -142,7 +142,7 @@ void 油管头重量计算::DesignSketch() {
     R(5220, 3270, 6840, 3600);  // through bore
     R(6840, 3090, 7680, 3780);  // bottom bore
     R(4710, 2520, 4950, 3150);  // one top-screw hole
-    L(4300, 3420, 7740, 3420);  // axis, up to the bottom bore's "￠"
+    L(4560, 3420, 7740, 3420);  // axis, up to the bottom bore's "￠"
     H(4560, 2520, 4710, 3150);
     H(4950, 2520, 5100, 3150);
     H(4560, 3750, 5100, 4320);
@@ -154,49 +154,119 @@ void 油管头重量计算::DesignSketch() {
     H(6480, 3600, 6840, 3960);
     H(6960, 2460, 7680, 3090);
     H(6960, 3780, 7680, 4380);
-    // Dimension lines and leaders to the boxes.
-    VD(4440, 2520, 4320);  // top flange outside diameter
-    L(4400, 2520, 4560, 2520);
-    L(4400, 4320, 4560, 4320);
-    HD(4560, 5100, 2010);  // top flange thickness
-    L(4560, 1920, 4560, 2500);
-    L(5100, 1920, 5100, 2800);
-    VD(4650, 3150, 3750);  // top bore
-    HD(4560, 5220, 4440);  // top bore depth
-    L(5220, 3760, 5220, 4500);
-    VD(5340, 2820, 4020);  // upper neck
-    L(5340, 2820, 5700, 1430);
-    VD(6720, 2880, 3960);  // lower neck
-    L(6720, 2880, 6300, 1850);
-    VD(6000, 2640, 4200);  // body
-    L(6000, 2640, 6000, 2560);
-    L(6300, 2640, 7680, 1430);  // the flats
-    VD(5900, 3270, 3600);  // through bore
-    // The bottom bore: its depth from the bottom face along the lower half of the bore, under its
+    // Dimension lines and leaders to the boxes, each naming its box.
+    // The top bore as the bottom one: its diameter out to the left of the flange, through its
+    // box, between extension lines from the bore's walls; the top flange's outside diameter
+    // further out, through its own box only.
+    {
+        auto on = k.For(w71);
+        L(4140, 3150, 4530, 3150);
+        L(4140, 3750, 4530, 3750);
+        VD(4200, 3150, 3750);
+    }
+    {
+        auto on = k.For(w72);
+        L(3530, 2520, 4530, 2520);
+        L(3530, 4320, 4530, 4320);
+        VD(3590, 2520, 4320);
+    }
+    {
+        auto on = k.For(w70);  // top flange thickness, just under its box
+        HD(4560, 5100, 1960);
+        L(4560, 1880, 4560, 2500);
+        L(5100, 1880, 5100, 2800);
+    }
+    {
+        auto on = k.For(Text19);  // top bore depth
+        HD(4560, 5220, 4440);
+        L(5220, 3760, 5220, 4500);
+    }
+    {
+        auto on = k.For(w74);  // upper neck
+        VD(5340, 2820, 4020);
+        L(5340, 2820, 5700, 1430);
+    }
+    {
+        auto on = k.For(w75);  // lower neck
+        VD(6720, 2880, 3960);
+        L(6720, 2880, 6300, 1850);
+    }
+    {
+        auto on = k.For(w76);  // body
+        VD(6330, 2640, 4200);  // right of the through bore's box
+        L(6330, 2640, 6330, 2560);
+    }
+    {
+        auto on = k.For(P5);  // the flats
+        L(6450, 2640, 7680, 1430);  // from the body's end, clear of its diameter box
+    }
+    {
+        auto on = k.For(Text20);  // through bore, on up into its box
+        VD(5900, 3270, 3600);
+        L(5900, 3100, 5900, 3270);
+    }
+    // The bottom bore: its depth from the bottom face along the upper half of the bore, under its
     // box and clear of the axis; its diameter out to the right of the flange, through its box,
     // between extension lines from the bore's walls.
-    HD(6840, 7680, 3690);
-    L(7710, 3090, 8290, 3090);
-    L(7710, 3780, 8290, 3780);
-    VD(8230, 3090, 3780);
-    // The bottom flange's outside diameter further out, through its own box only.
-    L(7710, 2460, 8760, 2460);
-    L(7710, 4380, 8760, 4380);
-    VD(8700, 2460, 4380);
-    HD(6960, 7680, 2220);  // bottom flange thickness
-    L(6960, 2200, 6960, 2440);
-    L(7680, 2180, 7680, 2440);
-    HD(5580, 6480, 4560);  // body length
-    L(5580, 4220, 5580, 4620);
-    L(6480, 4220, 6480, 4750);
-    HD(6480, 7950, 4680);  // lower neck length
-    L(6960, 4400, 6960, 4750);
-    L(4560, 4340, 4560, 5160);  // total height
-    L(7680, 4400, 7680, 5160);
-    HD(4560, 7680, 5100);
-    L(4830, 2520, 4300, 1560);  // top screws
-    L(4800, 4320, 4400, 5610);  // top bolt holes
-    L(7300, 4380, 6800, 5640);  // bottom bolt holes
+    {
+        auto on = k.For(Text22);
+        HD(6840, 7680, 3300);
+    }
+    {
+        auto on = k.For(Text21);
+        L(7710, 3090, 8290, 3090);
+        L(7710, 3780, 8290, 3780);
+        VD(8230, 3090, 3780);
+    }
+    {
+        // The bottom flange's outside diameter further out, through its own box only.
+        auto on = k.For(w80);
+        L(7710, 2460, 8760, 2460);
+        L(7710, 4380, 8760, 4380);
+        VD(8700, 2460, 4380);
+    }
+    {
+        auto on = k.For(w79);  // bottom flange thickness
+        HD(6960, 7680, 2220);
+        L(7680, 2220, 7900, 2220);  // on to its box
+        L(6960, 2200, 6960, 2440);
+        L(7680, 2180, 7680, 2440);
+    }
+    {
+        auto on = k.For(w77);  // body length
+        HD(5580, 6480, 4560);
+        L(5580, 4220, 5580, 4620);
+        L(6480, 4220, 6480, 4750);
+    }
+    {
+        // Lower neck length: arrow heads at the neck's ends, the line running on under its box.
+        auto on = k.For(w81);
+        L(6480, 4680, 7950, 4680);
+        k.HArrows(6480 - kSketchLeft, 6960 - kSketchLeft, 4680 - kSketchTop);
+        L(6960, 4400, 6960, 4750);
+    }
+    {
+        auto on = k.For(w78);  // total height
+        L(4560, 4340, 4560, 5160);
+        L(7680, 4400, 7680, 4665);  // broken behind the lower neck's box
+        L(7680, 4980, 7680, 5160);
+        HD(4560, 7680, 5100);
+    }
+    {
+        auto on = k.For(Text37, Text36);  // top screws: to the count, a branch to the diameter
+        L(4830, 2520, 4300, 1560);
+        L(4507, 1935, 4185, 1935);
+    }
+    {
+        // Top bolt holes: past the top bore's depth box on its right, down to the pair.
+        auto on = k.For(Text33, Text34);
+        L(5090, 4300, 5300, 4380);
+        L(5300, 4380, 5300, 5610);
+    }
+    {
+        auto on = k.For(Text18, Text32);  // bottom bolt holes, left of the lower neck's box
+        L(7100, 4380, 6850, 5640);
+    }
 }
 
 void 油管头重量计算::Form_Load() {
