@@ -118,8 +118,11 @@ void DrawCasingHeadSketch(PartSketch& k, Boxes& w, const CasingHeadPlaces& p) {
     HD(w.Text1, 1320, 4740, p.totalY);
     L(w.Text1, 1320, 3350, 1320, p.totalY + 60);
     L(w.Text1, 4740, p.lowerHeightBoxBottom + 40, 4740, p.totalY + 60);
-    // The bolt holes: a leader from the hole to the count.
-    L(w.Text14, 2040, 1140, p.boltLeaderEnd.first, p.boltLeaderEnd.second);
+    // The bolt holes: a leader from the hole to the count, which the dash joins to the diameter.
+    {
+        auto on = k.For(w.Text14, w.Text15);
+        k.L(2040, 1140 + dy, p.boltLeaderEnd.first, p.boltLeaderEnd.second + dy);
+    }
 
     for (Control* box : std::initializer_list<Control*>{&w.Text1, &w.Text2, &w.Text3, &w.Text4, &w.Text5, &w.Text6, &w.Text7,
                          &w.Text8, &w.Text9, &w.Text12, &w.Text13, &w.Text14, &w.Text16, &w.Text17, &w.Text31})

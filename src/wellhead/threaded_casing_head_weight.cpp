@@ -132,6 +132,7 @@ void 套管头重量计算1::DesignSketch() {
     DL(Text8, 6150, 2100, 6150, 2550);
     DL(Text8, 6150, 2880, 6150, 3160);
     HD(Text8, 3990, 6150, 2190);
+    DL(Text8, 5010, 2115, 5010, 2190);  // from its box, just above the line, down to the line
     DL(Text4, 4980, 2430, 4980, 2700);  // flange thickness
     HD(Text4, 3990, 4980, 2520);
     DL(Text7, 3480, 2730, 3970, 2730);  // flange outside diameter
@@ -154,7 +155,10 @@ void 套管头重量计算1::DesignSketch() {
     DL(Text9, 4770, 4060, 4770, 4920);
     DL(Text9, 3990, 4860, 5970, 4860);
     k.HArrows(Text9, 3990 - kSketchLeft, 4770 - kSketchLeft, 4860 - kSketchTop);
-    DL(Text1, 4500, 2950, 5520, 2692);  // leader to the bolt holes
+    {
+        auto on = k.For(Text1, Text2);  // leader to the bolt holes: the count, the dash, the diameter
+        L(4500, 2950, 5520, 2692);
+    }
 
     for (Control* box : std::initializer_list<Control*>{&Text8, &Text4, &Text7, &Text10, &Text6, &Text5, &Text9, &Text1})
         box->GivesDimension();
