@@ -136,16 +136,17 @@ void 其它类重量计算::DesignConePage() {
     Line1[line_++].In(prism).From(900, 1860, 3300, 1860);   // bottom side
     Line1[line_++].In(prism).From(1500, 960, 900, 1860);
     Line1[line_++].In(prism).From(2700, 960, 3300, 1860);
+    // Each dimension line runs just under, over or beside its box.
     PartSketch k(Line1, line_, prism);
-    k.HDim(1500, 2700, 840);  // dimension of the top width
-    k.L(1500, 930, 1500, 780);
-    k.L(2700, 930, 2700, 780);
-    k.HDim(900, 3300, 1980);  // of the bottom width
-    k.L(900, 1890, 900, 2040);
-    k.L(3300, 1890, 3300, 2040);
-    k.VDim(3480, 960, 1860);  // of the height
-    k.L(2760, 960, 3600, 960);
-    k.L(3360, 1860, 3600, 1860);
+    k.HDim(txtw50, 1500, 2700, 795);  // dimension of the top width
+    k.L(txtw50, 1500, 930, 1500, 750);
+    k.L(txtw50, 2700, 930, 2700, 750);
+    k.HDim(txtw53, 900, 3300, 2040);  // of the bottom width
+    k.L(txtw53, 900, 1890, 900, 2100);
+    k.L(txtw53, 3300, 1890, 3300, 2100);
+    k.VDim(txtw51, 3630, 960, 1860);  // of the height
+    k.L(txtw51, 2760, 960, 3690, 960);
+    k.L(txtw51, 3360, 1860, 3690, 1860);
     Place(txtw50, prism, 1650, 480, 900, kBoxHeight);
     Place(txtw53, prism, 1650, 2070, 900, kBoxHeight);
     Place(txtw51, prism, 3660, 1260, 900, kBoxHeight);
@@ -224,9 +225,9 @@ void 其它类重量计算::DesignSegmentPage() {
     Place(Label1[label_++], frame, 7080, y + 150, 400, 240).Caption("Kg");
     // Leaders from the distance and radius labels to the sketch: the distance to its dimension
     // line right of the part, the radius round below that dimension to the radius line.
-    Line1[line_++].In(frame).From(4680, 620, 2880, 2115);
-    Line1[line_++].In(frame).From(4680, 1100, 3840, 2700);
-    Line1[line_++].In(frame).From(3840, 2700, 1980, 2115);
+    Line1[line_++].In(frame).From(4720, 620, 2880, 2115).Dimensions(P5);
+    Line1[line_++].In(frame).From(4720, 1100, 3840, 2700).Dimensions(P9);
+    Line1[line_++].In(frame).From(3840, 2700, 1980, 2115).Dimensions(P9);
     Place(CommandPP, frame, 5820, y + 720, 900, 375).Caption("计 算");
     Place(CommandP0, frame, 6840, y + 720, 900, 375).Caption("清 除");
 }
@@ -302,27 +303,14 @@ void 其它类重量计算::DesignSectionPage() {
                                       cy + k - static_cast<int>(u2));
     }
     // Thin dimension lines with arrowheads at both ends, and their extension lines.
-    auto vDim = [&](int x, int y1, int y2) {
-        Line1[line_++].In(Frame5).From(x, y1, x, y2);
-        Line1[line_++].In(Frame5).From(x, y1, x - 45, y1 + 90);
-        Line1[line_++].In(Frame5).From(x, y1, x + 45, y1 + 90);
-        Line1[line_++].In(Frame5).From(x, y2, x - 45, y2 - 90);
-        Line1[line_++].In(Frame5).From(x, y2, x + 45, y2 - 90);
-    };
-    auto hDim = [&](int x1, int x2, int y) {
-        Line1[line_++].In(Frame5).From(x1, y, x2, y);
-        Line1[line_++].In(Frame5).From(x1, y, x1 + 90, y - 45);
-        Line1[line_++].In(Frame5).From(x1, y, x1 + 90, y + 45);
-        Line1[line_++].In(Frame5).From(x2, y, x2 - 90, y - 45);
-        Line1[line_++].In(Frame5).From(x2, y, x2 - 90, y + 45);
-    };
+    PartSketch dims(Line1, line_, Frame5);
     const int dx = 2640, wy = cy + r + 240;  // the diameter line right of the bar, the width line below it
-    Line1[line_++].In(Frame5).From(cx + 60, cy - r, dx + 90, cy - r);
-    Line1[line_++].In(Frame5).From(cx + 60, cy + r, dx + 90, cy + r);
-    vDim(dx, cy - r, cy + r);
-    Line1[line_++].In(Frame5).From(cx - half, cy + fh + 60, cx - half, wy + 90);
-    Line1[line_++].In(Frame5).From(cx + half, cy + fh + 60, cx + half, wy + 90);
-    hDim(cx - half, cx + half, wy);
+    dims.L(txtt52, cx + 60, cy - r, dx + 90, cy - r);
+    dims.L(txtt52, cx + 60, cy + r, dx + 90, cy + r);
+    dims.VDim(txtt52, dx, cy - r, cy + r);
+    dims.L(txtt51, cx - half, cy + fh + 60, cx - half, wy + 90);
+    dims.L(txtt51, cx + half, cy + fh + 60, cx + half, wy + 90);
+    dims.HDim(txtt51, cx - half, cx + half, wy);
     Place(Label1[label_++], Frame5, dx - 630, cy - 120, 240, 240).Caption("￠");
     Place(txtt52, Frame5, dx - 390, cy - 142, 780, kBoxHeight);
     Place(txtt51, Frame5, cx - 390, wy - 142, 780, kBoxHeight);

@@ -381,32 +381,42 @@ void API产品类重量计算I::DesignValveBody() {
     k.Hatch(3000, 1350, 3300, 1650);
     k.Hatch(2100, 1950, 3300, 2250);
     k.Hatch(2400, 1950, 3000, 2550);
-    // Dimensions: length over the flange faces, flange thickness, vertical body length, bores.
-    k.HDim(1800, 3600, 2955);  // through its box below the body
-    k.L(1800, 2560, 1800, 3010);
-    k.L(3600, 2560, 3600, 3010);
-    k.HDim(3300, 3600, 930);
-    k.VDim(3000 + 180, 750, 2550);
-    k.VDim(1500, 1350, 2250);
-    k.L(1500, 1170, 1500, 1350);  // runs on up to its box
-    k.L(1500, 1350, 2100, 1350);
-    k.L(1500, 2250, 1800, 2250);
-    k.VDim(4450, 1050, 2550);  // through the flange diameter's box at the right
-    k.L(3600, 1050, 4510, 1050);
-    k.L(3600, 2550, 4510, 2550);
-    k.HDim(2400, 3000, 615);  // across the vertical body, through its box above it
-    k.L(2400, 740, 2400, 555);
-    k.L(3000, 740, 3000, 555);
-    k.L(2550, 900, 1500, 600);
-    k.L(3450, 1800, 4200, 2580);
-    k.VDim(2700, 750, 1950);         // depth of the vertical bore,
-    k.L(2700, 1800, 2025, 2655);     // led out to its box at the lower left
+    // Dimensions: length over the flange faces through its box below the body; the left
+    // extension line starts below the bore-depth box that stands at the flange's foot.
+    k.HDim(t85, 1800, 3600, 2955);
+    k.L(t85, 1800, 2820, 1800, 3010);
+    k.L(t85, 3600, 2560, 3600, 3010);
+    // Flange thickness under its box, between extension lines from the flange's faces.
+    k.HDim(t82, 3300, 3600, 930);
+    k.L(t82, 3300, 1040, 3300, 900);
+    k.L(t82, 3600, 1040, 3600, 900);
+    // Vertical body length, between extension lines from its ends, on down to its box.
+    k.VDim(t86, 3000 + 180, 750, 2550);
+    k.L(t86, 3010, 750, 3240, 750);
+    k.L(t86, 3010, 2550, 3240, 2550);
+    k.VDim(t83, 1500, 1350, 2250);
+    k.L(t83, 1500, 1170, 1500, 1350);  // runs on up to its box
+    k.L(t83, 1500, 1350, 2100, 1350);
+    k.L(t83, 1500, 2250, 1800, 2250);
+    k.VDim(t88, 4450, 1050, 2550);  // through the flange diameter's box at the right
+    k.L(t88, 3600, 1050, 4510, 1050);
+    k.L(t88, 3600, 2550, 4510, 2550);
+    k.HDim(t81, 2400, 3000, 615);  // across the vertical body, through its box above it
+    k.L(t81, 2400, 740, 2400, 555);
+    k.L(t81, 3000, 740, 3000, 555);
+    k.L(t80, 2550, 900, 1500, 600);  // the vertical bore's wall to its diameter
+    k.L(t87, 3450, 1800, 4200, 2580);  // the run bore to its diameter
+    k.VDim(t84, 2700, 750, 1950);         // depth of the vertical bore,
+    k.L(t84, 2700, 1800, 2025, 2655);     // led out to its box at the lower left
     // The bolt-hole boxes: up past the depth box on its left, then across to the mouth of the
     // lower hole in the left flange, arrow head into the hole.
-    k.L(1320, 3330, 1320, 2400);
-    k.L(1320, 2400, 1800, 2400);
-    k.L(1800, 2400, 1710, 2355);
-    k.L(1800, 2400, 1710, 2445);
+    {
+        auto on = k.For(Text48, Text49);
+        k.L(1320, 3330, 1320, 2400);
+        k.L(1320, 2400, 1800, 2400);
+        k.L(1800, 2400, 1710, 2355);
+        k.L(1800, 2400, 1710, 2445);
+    }
 
     label("￠", 2100, 510);
     box(t81, 2280, 480);
@@ -623,28 +633,34 @@ void API产品类重量计算I::DesignCombinationValve() {
     k.Hatch(2970, 2220, 3810, 2820);
     k.HatchAround(990, 2820, 2370, 3360, 2020, 3040, 3245, 3320);
     k.HatchAround(2970, 2820, 4410, 3360, 2020, 3040, 3245, 3320);
-    k.HDim(1890, 3450, 360);
-    k.L(1890, 300, 1890, 640);
-    k.L(3450, 300, 3450, 640);
-    k.VDim(690, 660, 3360);
-    k.L(660, 660, 1880, 660);
-    k.L(660, 3360, 980, 3360);
-    k.HDim(2370, 2970, 1560);
-    k.L(1785, 1350, 2670, 1560);  // the bore's box stands out at the left: a leader to its line
-    k.L(1530, 2520, 2060, 2520);  // the upper cylinder's line, broken for its "Φ"
-    k.L(2310, 2520, 3810, 2520);
-    k.HArrows(1530, 3810, 2520);
-    k.L(990, 3600, 2060, 3600);   // the flange's line, broken for its "Φ"
-    k.L(2310, 3600, 4410, 3600);
-    k.HArrows(990, 4410, 3600);
-    k.L(990, 3370, 990, 3660);
-    k.L(4410, 3370, 4410, 3660);
-    k.VDim(4830, 2220, 3360);
-    k.L(3820, 2220, 4890, 2220);
-    k.L(4420, 3360, 4890, 3360);
-    k.VDim(4590, 2820, 3360);
-    k.L(4590, 3090, 4950, 3090);  // to the lower cylinder's height box at the right
-    k.L(1350, 3300, 1500, 4050);
+    // The block's length, running on to its box at the right.
+    k.HDim(z, 1890, 3450, 360);
+    k.L(z, 1890, 300, 1890, 640);
+    k.L(z, 3450, 300, 3450, 640);
+    k.L(z, 3450, 360, 3750, 360);
+    k.VDim(v, 690, 660, 3360);
+    k.L(v, 660, 660, 1880, 660);
+    k.L(v, 660, 3360, 980, 3360);
+    k.HDim(c, 2370, 2970, 1560);
+    k.L(c, 1785, 1350, 2670, 1560);  // the bore's box stands out at the left: a leader to its line
+    k.L(b, 1530, 2520, 2060, 2520);  // the upper cylinder's line, broken for its "Φ"
+    k.L(b, 2310, 2520, 3810, 2520);
+    k.HArrows(b, 1530, 3810, 2520);
+    k.L(n, 990, 3600, 2060, 3600);   // the flange's line, broken for its "Φ"
+    k.L(n, 2310, 3600, 4410, 3600);
+    k.HArrows(n, 990, 4410, 3600);
+    k.L(n, 990, 3370, 990, 3660);
+    k.L(n, 4410, 3370, 4410, 3660);
+    k.VDim(a, 4830, 2220, 3360);
+    k.L(a, 3820, 2220, 4890, 2220);
+    k.L(a, 4420, 3360, 4890, 3360);  // the lower cylinder's height ends here too
+    k.VDim(s, 4590, 2820, 3360);
+    k.L(s, 4420, 2820, 4650, 2820);
+    k.L(s, 4590, 3090, 4950, 3090);  // to the lower cylinder's height box at the right
+    {
+        auto on = k.For(Text58, Text23);
+        k.L(1350, 3300, 1500, 4050);
+    }
 
     box(z, 3750, 300);
     label("X", 4350, 300).At(4350, 300, 300, 240);

@@ -114,7 +114,9 @@ void API井口装置::DesignFlangePage() {
 // lines only, in Frame14's twips.
 void API井口装置::DesignSketch() {
     int n = 1;
-    auto line = [&](int x1, int y1, int x2, int y2) { Line1[n++].In(Frame14).From(x1, y1, x2, y2); };
+    auto line = [&](int x1, int y1, int x2, int y2) -> Control& { return Line1[n++].In(Frame14).From(x1, y1, x2, y2); };
+    // A dimension line, extension line or leader of the figure in `box`.
+    auto dim = [&](const Control& box, int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2).Dimensions(box); };
     // Hatching at 45° (lines x + y = c) clipped to a rectangle of the cut material.
     auto hatch = [&](const Rect& r) {
         constexpr int kStep = 165;
@@ -162,8 +164,8 @@ void API井口装置::DesignSketch() {
     line(3390, 1830, 4290, 1830);
     line(3390, 4755, 4290, 4755);
     line(3390, 5205, 4290, 5205);
-    line(3300, 1605, 6315, 1605);
-    line(3300, 4980, 6315, 4980);
+    dim(Text4, 3300, 1605, 6315, 1605);
+    dim(Text4, 3300, 4980, 6315, 4980);
     for (const Rect& r : {Rect{3390, 1080, 4290, 1380}, Rect{3390, 1830, 4290, 2805}, Rect{3090, 2505, 3390, 2805},
                           Rect{3390, 3930, 4290, 4755}, Rect{3090, 3930, 3390, 4230}, Rect{3390, 5205, 4290, 5505}})
         hatch(r);
@@ -177,56 +179,57 @@ void API井口装置::DesignSketch() {
     line(5175, 1245, 5235, 1305);
     line(5235, 1245, 5295, 1305);
     // Its width (y 690) and depth (x 6105).
-    line(4845, 915, 4845, 630);
-    line(5625, 915, 5625, 630);
-    line(4845, 690, 5625, 690);
-    line(5415, 1305, 6195, 1305);
-    line(6105, 765, 6105, 1455);
+    dim(Text26, 4845, 915, 4845, 630);
+    dim(Text26, 5625, 915, 5625, 630);
+    dim(Text26, 4845, 690, 5625, 690);
+    dim(Text27, 5415, 1305, 6195, 1305);
+    dim(Text27, 6105, 765, 6105, 1455);
 
     // Right of the section: bore, groove pitch diameter, groove outside diameter, raised face,
     // bolt circle, outside diameter.
-    line(4740, 2805, 4740, 3915);
-    line(4365, 2505, 5175, 2505);
-    line(4365, 4230, 5175, 4230);
-    line(5115, 2505, 5115, 4245);
-    line(4365, 2355, 5475, 2355);
-    line(4365, 4380, 5475, 4380);
-    line(5415, 2355, 5415, 4365);
-    line(4365, 2205, 5850, 2205);
-    line(4365, 4620, 5850, 4620);
-    line(5790, 2205, 5790, 4590);
-    line(6240, 1605, 6240, 4995);
-    line(6315, 1005, 6885, 1005);
-    line(4290, 5580, 6885, 5580);
-    line(6825, 1005, 6825, 5595);
+    dim(Text1, 4740, 2805, 4740, 3915);
+    dim(Text22, 4365, 2505, 5175, 2505);
+    dim(Text22, 4365, 4230, 5175, 4230);
+    dim(Text22, 5115, 2505, 5115, 4245);
+    dim(Text28, 4365, 2355, 5475, 2355);
+    dim(Text28, 4365, 4380, 5475, 4380);
+    dim(Text28, 5415, 2355, 5415, 4365);
+    dim(Text5, 4365, 2205, 5850, 2205);
+    dim(Text5, 4365, 4620, 5850, 4620);
+    dim(Text5, 5790, 2205, 5790, 4590);
+    dim(Text4, 6240, 1605, 6240, 4995);
+    // The outside diameter's upper extension line starts right of the groove depth's box.
+    dim(Text3, 6690, 1005, 6885, 1005);
+    dim(Text3, 4290, 5580, 6885, 5580);
+    dim(Text3, 6825, 1005, 6825, 5595);
     // Left of the hub: hub diameter.
-    line(2655, 2505, 3090, 2505);
-    line(2655, 4230, 3090, 4230);
-    line(2715, 2505, 2715, 4230);
+    dim(Text6, 2655, 2505, 3090, 2505);
+    dim(Text6, 2655, 4230, 3090, 4230);
+    dim(Text6, 2715, 2505, 2715, 4230);
     // Under the section: back face to flange face, back face to raised face.
-    line(3390, 5580, 3390, 6390);
-    line(4290, 5580, 4290, 6015);
-    line(4365, 4620, 4365, 6390);
-    line(3390, 5955, 4290, 5955);
-    line(3390, 6330, 4365, 6330);
-    // Over the top corners: the chamfers.
-    line(3390, 1080, 3390, 645);
-    line(3465, 1005, 3465, 645);
-    line(3240, 705, 3615, 705);
-    line(4215, 1005, 4215, 645);
-    line(4290, 1080, 4290, 645);
-    line(4140, 705, 4440, 705);
+    dim(Text2, 3390, 5580, 3390, 6390);
+    dim(Text7, 4290, 5580, 4290, 6015);
+    dim(Text2, 4365, 4620, 4365, 6390);
+    dim(Text7, 3390, 5955, 4290, 5955);
+    dim(Text2, 3390, 6330, 4365, 6330);
+    // Over the top corners: the chamfers, both given by the box between them.
+    dim(Text17, 3390, 1080, 3390, 645);
+    dim(Text17, 3465, 1005, 3465, 645);
+    dim(Text17, 3240, 705, 3615, 705);
+    dim(Text17, 4215, 1005, 4215, 645);
+    dim(Text17, 4290, 1080, 4290, 645);
+    dim(Text17, 4140, 705, 4440, 705);
     // The raised-face step of a 6BX flange: the raised face drawn up, crossed at y 1305.
     line(4365, 2205, 4365, 1200);
     line(4245, 1305, 4935, 1305);
 
     // Leaders.
-    line(4140, 2115, 4290, 2430);  // ring gasket to the upper groove
-    line(3105, 2070, 3345, 2460);  // hub fillet
-    line(4530, 1980, 4335, 2160);  // raised-face corner
-    line(5115, 4245, 5115, 5145);  // groove pitch diameter
-    line(5415, 2355, 5415, 1995);  // groove outside diameter
-    line(4860, 6105, 4200, 5130);  // inch-bolt holes to the lower hole
+    dim(Text16, 4140, 2115, 4290, 2430);  // ring gasket to the upper groove
+    dim(Text18, 3105, 2070, 3345, 2460);  // hub fillet
+    dim(Text19, 4530, 1980, 4335, 2160);  // raised-face corner
+    dim(Text22, 5115, 4245, 5115, 5145);  // groove pitch diameter
+    dim(Text28, 5415, 2355, 5415, 1995);  // groove outside diameter
+    dim(Text20, 4860, 6105, 4200, 5130);  // inch-bolt holes to the lower hole
     line(4140, 3060, 4350, 2820);  // 1X45° to the bore's front edge
 }
 

@@ -29,7 +29,7 @@ void 盲法兰重量计算::Design() {
                            api::RatedPressure::psi5000);
 
     Control& sketch = at(Frame1[0], Frame3, 2340, 1200, 4770, 4575);
-    int next = DrawFlangeDisc(Line1, 1, sketch, false);
+    int next = DrawFlangeDisc(Line1, 1, sketch, {Text4, Text7, nullptr, Text1, Text2});
     at(Label1[86], sketch, 300, 1980, 150, 240).Caption("￠");
     at(Text7, sketch, 450, 1950, 690, 285);
     at(Text4, sketch, 1620, 120, 660, 285);

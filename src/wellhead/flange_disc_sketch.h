@@ -13,8 +13,17 @@ struct FlangeDiscSketch {
     static constexpr int kBoreTop = 1920, kBoreBottom = 2280;                     // the bore band
 };
 
+// The boxes the dimension lines carry; the disc has a bore where `bore` is given.
+struct FlangeDiscBoxes {
+    const Control& thickness;
+    const Control& diameter;
+    const Control* bore;
+    const Control& holeCount;
+    const Control& holeDiameter;
+};
+
 // Draws the disc into `lines` (elements first, first + 1, …) inside `frame`; returns the next
 // free element.
-int DrawFlangeDisc(ControlArray<Line>& lines, int first, Control& frame, bool withBore);
+int DrawFlangeDisc(ControlArray<Line>& lines, int first, Control& frame, const FlangeDiscBoxes& boxes);
 
 }  // namespace qv

@@ -29,7 +29,7 @@ void 连接法兰::Design() {
                            api::RatedPressure::psi5000);
 
     Control& sketch = at(Frame1[0], Frame3, 2340, 1200, 4770, 4680);
-    int next = DrawFlangeDisc(Line1, 1, sketch, true);
+    int next = DrawFlangeDisc(Line1, 1, sketch, {Text4, Text7, &Text6, Text1, Text2});
     at(Text4, sketch, 1620, 120, 660, 285);
     at(Label1[86], sketch, 300, 1980, 150, 240).Caption("￠");
     at(Text7, sketch, 450, 1950, 690, 285);

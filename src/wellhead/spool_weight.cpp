@@ -96,9 +96,11 @@ void 同规格升高短节重量计算::Design() {
 // bolt holes and the dimension lines the boxes stand on.
 void 同规格升高短节重量计算::DesignSketch() {
     int n = 0;
-    auto line = [&](int x1, int y1, int x2, int y2) {
-        Line1[n++].In(Frame4).From(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop);
+    auto line = [&](int x1, int y1, int x2, int y2) -> Control& {
+        return Line1[n++].In(Frame4).From(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop);
     };
+    // A dimension line, extension line or leader of the quantity in `box`.
+    auto dim = [&](const Control& box, int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2).Dimensions(box); };
     auto rect = [&](const Rect& r) {
         line(r.x1, r.y1, r.x2, r.y1);
         line(r.x1, r.y2, r.x2, r.y2);
@@ -142,30 +144,31 @@ void 同规格升高短节重量计算::DesignSketch() {
                              Rect{6330, 3900, 7110, 3960}})
         hatch(wall);
 
-    // Flange thicknesses, above the flanges.
-    line(3990, 2250, 3990, 2010);
-    line(4710, 2250, 4710, 2010);
-    line(3990, 2070, 4710, 2070);
-    line(6330, 2310, 6330, 2070);
-    line(7110, 2310, 7110, 2070);
-    line(6330, 2130, 7110, 2130);
+    // Flange thicknesses, above the flanges, their extension lines up to the boxes.
+    dim(w11, 3990, 2250, 3990, 2010);
+    dim(w11, 4710, 2250, 4710, 2010);
+    dim(w11, 3990, 2070, 4710, 2070);
+    dim(w12, 6330, 2310, 6330, 2070);
+    dim(w12, 7110, 2310, 7110, 2070);
+    dim(w12, 6330, 2130, 7110, 2130);
     // Outside diameter of the left flange, left of it; of the right flange, right of it.
-    line(3480, 2280, 3960, 2280);
-    line(3480, 4020, 3960, 4020);
-    line(3570, 2280, 3570, 4020);
-    line(7140, 2340, 7800, 2340);
-    line(7140, 3960, 7800, 3960);
-    line(7710, 2340, 7710, 3960);
+    dim(w13, 3480, 2280, 3960, 2280);
+    dim(w13, 3480, 4020, 3960, 4020);
+    dim(w13, 3570, 2280, 3570, 4020);
+    dim(w16, 7140, 2340, 7800, 2340);
+    dim(w16, 7140, 3960, 7800, 3960);
+    dim(w16, 7710, 2340, 7710, 3960);
     // Bore and neck diameters.
-    line(4560, 2880, 4560, 3420);
-    line(5610, 2580, 5610, 3720);
+    dim(w14, 4560, 2880, 4560, 3420);
+    dim(W15, 5610, 2580, 5610, 3720);
     // Overall length, face to face, below the spool.
-    line(3990, 4050, 3990, 4170);
-    line(7110, 3990, 7110, 4170);
-    line(3990, 4110, 7110, 4110);
-    // Leaders from the bottom bolt holes to the hole count and diameter.
-    line(4350, 3870, 4860, 4470);
-    line(6720, 3840, 6000, 4470);
+    dim(W17, 3990, 4050, 3990, 4170);
+    dim(W17, 7110, 3990, 7110, 4170);
+    dim(W17, 3990, 4110, 7110, 4110);
+    // Leaders from the bottom bolt holes to the hole count and diameter; the left one passes
+    // left of the length's caption.
+    line(4230, 3870, 4860, 4470).Dimensions(T17).Dimensions(T18);
+    line(6720, 3840, 6000, 4470).Dimensions(T17).Dimensions(T18);
 }
 
 void 同规格升高短节重量计算::Form_Load() {

@@ -26,9 +26,16 @@ using sketch::Touches;
 // The frames that hold a line sketch whose dimension lines name their boxes, by window.
 const std::map<std::string, std::vector<std::string>> kSketches = {
     {"油管头重量计算", {"Frame1(0)"}},
-    {"API产品类重量计算I", {"Frame1(0)", "Frame1(1)", "Frame1(5)", "Frame1(4)", "Frame2"}},
+    {"API产品类重量计算I", {"Frame1(0)", "Frame1(1)", "Frame1(5)", "Frame1(2)", "Frame1(4)", "Frame2", "Frame1(6)"}},
     {"套管头重量计算", {"Frame4"}},
     {"套管头重量计算1", {"Frame1(0)"}},
+    {"API三通重量计算", {"Frame1(6)"}},
+    {"API四通重量计算", {"Frame1(6)"}},
+    {"同规格升高短节重量计算", {"Frame4"}},
+    {"API井口装置", {"Frame14"}},
+    {"盲法兰重量计算", {"Frame1(0)"}},
+    {"连接法兰", {"Frame1(0)"}},
+    {"其它类重量计算", {"Frame1(7)", "Frame2(3)", "Frame5"}},
 };
 
 // A control's place in the window: its rectangle in window twips (a line's two ends), and the tab
@@ -79,7 +86,10 @@ std::string Where(const Window& window, const Control& c) {
     return out.str();
 }
 
-bool IsMark(const Control& c) { return c.Kind() == ControlKind::Label && c.CaptionText() == "￠"; }
+// The diameter mark before a box: "￠", or "Φ" on the combination valve.
+bool IsMark(const Control& c) {
+    return c.Kind() == ControlKind::Label && (c.CaptionText() == "￠" || c.CaptionText() == "Φ");
+}
 
 // The "￠" standing just left of a box, in its container; null where there is none.
 const Control* MarkOf(const Window& window, const Control& box) {
@@ -88,6 +98,20 @@ const Control* MarkOf(const Window& window, const Control& box) {
         if (!IsMark(*c) || c->Container() != box.Container() || c->Page() != box.Page()) continue;
         const Rect m = Place(*c).rect;
         if (std::abs(m.right - b.rect.left) <= 30 && m.top < b.rect.bottom && m.bottom > b.rect.top) return c;
+    }
+    return nullptr;
+}
+
+// The caption that names a box from just left of it on its row ("输入距离" before the distance
+// box); null where there is none. A leader led to the caption is led to the box.
+const Control* CaptionOf(const Window& window, const Control& box) {
+    const Placement b = Place(box);
+    for (const Control* c : window.Placed()) {
+        if (c->Kind() != ControlKind::Label || IsMark(*c) || c->Container() != box.Container() || c->Page() != box.Page())
+            continue;
+        const Rect m = Place(*c).rect;
+        if (m.right <= b.rect.left + 30 && m.right >= b.rect.left - 120 && m.top < b.rect.bottom && m.bottom > b.rect.top)
+            return c;
     }
     return nullptr;
 }
@@ -143,6 +167,12 @@ TEST_F(SketchDimensions, EveryBoxOnItsOwnDimensionAndNoLineThroughAnother) {
             if (markOf.count(box)) r.left = std::min(r.left, Place(*markOf[box]).rect.left);
             return r;
         };
+        // Where a line of its dimension reaches a box: the box with its "￠" and its caption.
+        auto reachArea = [&](const Control* box) {
+            Rect r = area(box);
+            if (const Control* caption = CaptionOf(*window, *box)) r.left = std::min(r.left, Place(*caption).rect.left);
+            return r;
+        };
         // The boxes a line of their dimension reaches; a leader to a pair (a hole count and its
         // diameter, joined by a dash) reaches both where it reaches one.
         std::set<const Control*> reached;
@@ -162,7 +192,7 @@ TEST_F(SketchDimensions, EveryBoxOnItsOwnDimensionAndNoLineThroughAnother) {
             }
             bool reaches = false;
             for (const Control* box : own)
-                if (box->Kind() == ControlKind::TextBox) reaches = reaches || Touches(l.segment, area(box).Grown(30));
+                if (box->Kind() == ControlKind::TextBox) reaches = reaches || Touches(l.segment, reachArea(box).Grown(30));
             if (reaches)
                 for (const Control* box : own) reached.insert(box);
             for (const std::vector<const Control*>* others : {&boxes, &marks}) {
