@@ -510,7 +510,7 @@ void API产品类重量计算I::DesignCasingHead() {
     };
 
     PartSketch k(Line1, nextLine_, f);
-    DrawCasingHeadSketch(k, 0);
+    DrawCasingHeadSketch(k, *this, {});
 
     box(Op26, 1440, 180, 600, 240).Caption("mm").Checked();
     box(Op27, 2070, 210, 690, 240).Caption("英寸");

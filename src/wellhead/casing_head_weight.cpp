@@ -38,10 +38,21 @@ void 套管头重量计算::Design() {
     for (auto [left, top] : {std::pair{540, 150}, {2550, 570}, {3660, 570}, {5130, 1530}, {3060, 1800}, {4200, 2910},
                              {2610, 2970}, {2460, 3690}})
         k.Gap(left, top, left + 900, top + 225);
-    for (auto [left, top] : {std::pair{2430, 240}, {2550, 840}, {180, 1290}, {5100, 1770}, {3060, 2070}, {420, 1950},
-                             {2070, 1920}, {4410, 2160}})
+    // (The "￠" of the flange-end bore at (420, 1950) stands over no line: the flange's outside
+    // diameter passes along its left edge, clear of the sign.)
+    for (auto [left, top] : {std::pair{2430, 240}, {2550, 840}, {180, 1290}, {5100, 1770}, {3060, 2070}, {2070, 1920},
+                             {4410, 2160}})
         k.Gap(left, top, left + 150, top + 240);
-    DrawCasingHeadSketch(k, -120);
+    // The boxes stand against the drawing otherwise than on the part-weights page.
+    DrawCasingHeadSketch(k, *this,
+                         {.dy = -120,
+                          .flangeDiameterX = 420,
+                          .throughBoreArrowsOutside = true,
+                          .hubHeightBoxY = 3465,
+                          .lowerHeightBoxY = 3405,
+                          .lowerHeightBoxBottom = 3540,
+                          .totalY = 3915,
+                          .boltLeaderEnd = {2100, 540}});
 
     auto box = [this](Control& c, int left, int top, int width = 615, int height = 270) -> Control& {
         return c.In(Frame4).At(left, top, width, height).Font(kFont);

@@ -87,8 +87,12 @@ void 套管头重量计算1::DesignSketch() {
     for (auto [left, top] : {std::pair{4650, 1620}, {5100, 3420}, {5130, 4320}}) gap(left, top, 900);
     for (auto [left, top] : {std::pair{6090, 2595}, {2940, 3570}, {4920, 3690}, {6180, 3570}}) gap(left, top, 165);
     auto L = [&](int x1, int y1, int x2, int y2) { k.L(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop); };
-    auto HD = [&](int x1, int x2, int y) { k.HDim(x1 - kSketchLeft, x2 - kSketchLeft, y - kSketchTop); };
-    auto VD = [&](int x, int y1, int y2) { k.VDim(x - kSketchLeft, y1 - kSketchTop, y2 - kSketchTop); };
+    // Dimension lines, their extension lines and leaders name the box they dimension.
+    auto DL = [&](const Control& box, int x1, int y1, int x2, int y2) {
+        k.L(box, x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop);
+    };
+    auto HD = [&](const Control& box, int x1, int x2, int y) { k.HDim(box, x1 - kSketchLeft, x2 - kSketchLeft, y - kSketchTop); };
+    auto VD = [&](const Control& box, int x, int y1, int y2) { k.VDim(box, x - kSketchLeft, y1 - kSketchTop, y2 - kSketchTop); };
 
     // Flange: face, edges, back face.
     L(3990, 2730, 3990, 4620);
@@ -124,23 +128,40 @@ void 套管头重量计算1::DesignSketch() {
         L(x, 4200, x + 180, 4020);
     }
     // Dimension lines.
-    L(3990, 2100, 3990, 2700);  // overall length
-    L(6150, 2100, 6150, 3160);
-    HD(3990, 6150, 2190);
-    L(4980, 2430, 4980, 2700);  // flange thickness
-    HD(3990, 4980, 2520);
-    L(3480, 2730, 3970, 2730);  // flange outside diameter
-    L(3480, 4620, 3970, 4620);
-    VD(3570, 2730, 4620);
-    L(6180, 3180, 6720, 3180);  // hub diameter
-    L(6180, 4200, 6720, 4200);
-    VD(6630, 3180, 4200);
-    VD(4350, 3330, 4050);  // wider bore
-    VD(6060, 3420, 3960);  // narrower bore, right of its label and box, which fill its height
-    L(3990, 4640, 3990, 4920);  // depth of the wider bore
-    L(4770, 4060, 4770, 4920);
-    HD(3990, 5970, 4860);
-    L(4500, 2950, 5490, 2700);  // leader to the bolt holes
+    DL(Text8, 3990, 2100, 3990, 2700);  // overall length; the hub end's extension line leaves the bolt-hole callout clear
+    DL(Text8, 6150, 2100, 6150, 2550);
+    DL(Text8, 6150, 2880, 6150, 3160);
+    HD(Text8, 3990, 6150, 2190);
+    DL(Text8, 5010, 2115, 5010, 2190);  // from its box, just above the line, down to the line
+    DL(Text4, 4980, 2430, 4980, 2700);  // flange thickness
+    HD(Text4, 3990, 4980, 2520);
+    DL(Text7, 3480, 2730, 3970, 2730);  // flange outside diameter
+    DL(Text7, 3480, 4620, 3970, 4620);
+    VD(Text7, 3570, 2730, 4620);
+    DL(Text10, 6180, 3180, 6720, 3180);  // hub diameter
+    DL(Text10, 6180, 4200, 6720, 4200);
+    VD(Text10, 6630, 3180, 4200);
+    VD(Text6, 4350, 3330, 4050);  // wider bore
+    // The narrower bore across its label and box, which fill its height: the arrow heads stand
+    // outside its walls, pointing at them.
+    DL(Text5, 5430, 3270, 5430, 4110);
+    DL(Text5, 5430, 3420, 5385, 3330);
+    DL(Text5, 5430, 3420, 5475, 3330);
+    DL(Text5, 5430, 3960, 5385, 4050);
+    DL(Text5, 5430, 3960, 5475, 4050);
+    // The depth of the wider bore: from the face to the step, where the arrow heads stand; the
+    // line runs on under its box.
+    DL(Text9, 3990, 4640, 3990, 4920);
+    DL(Text9, 4770, 4060, 4770, 4920);
+    DL(Text9, 3990, 4860, 5970, 4860);
+    k.HArrows(Text9, 3990 - kSketchLeft, 4770 - kSketchLeft, 4860 - kSketchTop);
+    {
+        auto on = k.For(Text1, Text2);  // leader to the bolt holes: the count, the dash, the diameter
+        L(4500, 2950, 5520, 2692);
+    }
+
+    for (Control* box : std::initializer_list<Control*>{&Text8, &Text4, &Text7, &Text10, &Text6, &Text5, &Text9, &Text1})
+        box->GivesDimension();
 }
 
 void 套管头重量计算1::Form_Load() { written_.Remember(); }
