@@ -91,13 +91,16 @@ bool IsMark(const Control& c) {
     return c.Kind() == ControlKind::Label && (c.CaptionText() == "￠" || c.CaptionText() == "Φ");
 }
 
-// The "￠" standing just left of a box, in its container; null where there is none.
+// The "￠" standing just left of a box, in its container: it ends at the box's left edge, a little
+// short of it, or (a sign wider than its character) a little inside it. Null where there is none.
 const Control* MarkOf(const Window& window, const Control& box) {
     const Placement b = Place(box);
     for (const Control* c : window.Placed()) {
         if (!IsMark(*c) || c->Container() != box.Container() || c->Page() != box.Page()) continue;
         const Rect m = Place(*c).rect;
-        if (std::abs(m.right - b.rect.left) <= 30 && m.top < b.rect.bottom && m.bottom > b.rect.top) return c;
+        if (m.left < b.rect.left && m.right >= b.rect.left - 30 && m.right <= b.rect.left + 90 && m.top < b.rect.bottom &&
+            m.bottom > b.rect.top)
+            return c;
     }
     return nullptr;
 }
