@@ -120,6 +120,8 @@ void TeeCrossWeightWindow::DesignSketch() {
     PartSketch k(Line1, nextLine_, calc);
     auto L = [&](int x1, int y1, int x2, int y2) { k.L(x1 - ox, y1 - oy, x2 - ox, y2 - oy); };
     auto H = [&](int x1, int y1, int x2, int y2) { k.Hatch(x1 - ox, y1 - oy, x2 - ox, y2 - oy, 90); };
+    auto HD = [&](int x1, int x2, int y) { k.HDim(x1 - ox, x2 - ox, y - oy); };
+    auto VD = [&](int x, int y1, int y2) { k.VDim(x - ox, y1 - oy, y2 - oy); };
 
     // Body outline.
     L(5760, 1230, 7725, 1230);
@@ -161,31 +163,19 @@ void TeeCrossWeightWindow::DesignSketch() {
     // The main bore's diameter across the bore above the branch, led up to its box over the bore.
     {
         auto on = k.For(Tt1);
-        L(6420, 1410, 7050, 1410);
-        L(6420, 1410, 6510, 1365);
-        L(6420, 1410, 6510, 1455);
-        L(7050, 1410, 6960, 1365);
-        L(7050, 1410, 6960, 1455);
+        HD(6420, 7050, 1410);
         L(6735, 1410, 6735, 1185);
     }
     // Width, above the body; height, left of it.
     {
         auto on = k.For(w600);
-        L(5730, 720, 7710, 720);
-        L(5730, 720, 5820, 675);
-        L(5730, 720, 5820, 765);
-        L(7710, 720, 7620, 675);
-        L(7710, 720, 7620, 765);
+        HD(5730, 7710, 720);
         L(5760, 720, 5760, 1320);
         L(7725, 720, 7725, 1320);
     }
     {
         auto on = k.For(w610);
-        L(5280, 1230, 5280, 2370);
-        L(5280, 1230, 5235, 1320);
-        L(5280, 1230, 5325, 1320);
-        L(5280, 2370, 5235, 2280);
-        L(5280, 2370, 5325, 2280);
+        VD(5280, 1230, 2370);
         L(5160, 1230, 5760, 1230);
         L(5160, 2370, 5880, 2370);
     }

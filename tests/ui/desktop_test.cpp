@@ -25,20 +25,16 @@
 #include "app/application.h"
 #include "forms/window.h"
 #include "qt/qt_view.h"
+#include "desktop_support.h"
 
 namespace qv {
 namespace {
 
-constexpr const char* kDocument = "assets/reference/bench_step_times.png";
+using test::DocumentFolders;
+using test::MessagesUntilProcessesEnd;
+using test::WriteScript;
 
-// Writes an executable shell script.
-void WriteScript(const QString& path, const QByteArray& body) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
+constexpr const char* kDocument = "assets/reference/bench_step_times.png";
 
 void WriteFile(const QString& path, const QByteArray& content) {
     QFile file(path);
@@ -51,36 +47,12 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The folders of written documents under a temporary folder.
-QStringList DocumentFolders(const QString& temporary) {
-    return QDir(temporary).entryList({"quorvex-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 // A process's state as the process table has it ('R', 'S', 'Z' for a zombie...), or 0 where it
 // has gone. A zombie still answers kill(pid, 0), so this is how to tell a process that runs.
 char ProcessState(pid_t pid) {
     QByteArray stat = ReadFile(QString("/proc/%1/stat").arg(pid));
     int close = stat.lastIndexOf(')');
     return close < 0 || close + 2 >= stat.size() ? 0 : stat[close + 2];
-}
-
-// The texts of the message boxes that come up while `act` runs and until every process the program
-// started has ended; each box is answered with OK.
-std::vector<std::string> MessagesUntilProcessesEnd(const std::function<void()>& act) {
-    std::vector<std::string> texts;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        texts.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(20);
-    act();
-    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 20000))
-        << "a process the program started is still running";
-    QTest::qWait(50);
-    return texts;
 }
 
 // A fake xdg-open first in PATH, for the opener tests run in this process.

@@ -39,6 +39,7 @@
 #include "forms/ports.h"
 #include "forms/window.h"
 #include "qt/qt_view.h"
+#include "desktop_support.h"
 
 namespace qv {
 
@@ -90,6 +91,10 @@ QV_REGISTER_WINDOW(TallSample)
 
 namespace {
 
+using test::DocumentFolders;
+using test::MessagesUntilProcessesEnd;
+using test::WriteScript;
+
 template <class W = QWidget>
 W* WidgetOf(const Window& window, const std::string& name) {
     return TopWidgetOf(window)->findChild<W*>(QString::fromStdString(name));
@@ -109,39 +114,6 @@ void WithMessageBox(const std::function<void()>& show, const std::function<void(
     poll.start(20);
     show();
     EXPECT_TRUE(seen) << "no message box";
-}
-
-// The texts of the message boxes that come up while `act` runs and until every process the program
-// started has ended; each box is answered with OK.
-std::vector<std::string> MessagesUntilProcessesEnd(const std::function<void()>& act) {
-    std::vector<std::string> texts;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        texts.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(20);
-    act();
-    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 20000))
-        << "a process the program started is still running";
-    QTest::qWait(50);
-    return texts;
-}
-
-// Writes an executable shell script.
-void WriteScript(const QString& path, const QByteArray& body) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// The folders of written documents under a temporary folder.
-QStringList DocumentFolders(const QString& temporary) {
-    return QDir(temporary).entryList({"quorvex-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 struct RecordedMessages : MessagePort {
