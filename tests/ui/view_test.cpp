@@ -299,6 +299,20 @@ TEST_F(ViewTest, WindowLargerThanTheScreenOpensAtItsTopLeft) {
 
 // ---- A list's keyboard choice and long pasted lines --------------------------------------------
 
+// Opens a window with a page of its tab control in front (none where page is -1) and waits until
+// it is shown and active; null where it is not.
+Window* OpenInFront(const char* name, int page) {
+    Window* window = OpenWindow(name);
+    if (!window) return nullptr;
+    if (page >= 0) window->FindControl("SSTab1")->UserSelect(page);
+    QWidget* top = TopWidgetOf(*window);
+    if (!QTest::qWaitForWindowExposed(top)) return nullptr;
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top)) return nullptr;
+    QApplication::processEvents();
+    return window;
+}
+
 // Where a window scrolls, the row a list's keys choose (End, Home, Page Down, the arrows) comes
 // into sight, the window's scroll area moving no further than needed: the standard-series list
 // that fills its whole window, a list low in the trapezoidal thread window, and the size list on
@@ -312,14 +326,9 @@ TEST_F(ViewTest, ListRowChosenByKeysStaysInSightOnASmallScreen) {
     };
     int scrolled = 0;
     for (Case c : {Case{"米制普通螺纹的标准系列", "L1", -1}, Case{"米制梯形螺纹", "L1", -1}, Case{"美制统一螺纹", "L1", 2}}) {
-        Window* window = OpenWindow(c.window);
-        ASSERT_NE(window, nullptr);
-        if (c.page >= 0) window->FindControl("SSTab1")->UserSelect(c.page);
+        Window* window = OpenInFront(c.window, c.page);
+        ASSERT_NE(window, nullptr) << c.window;
         QWidget* top = TopWidgetOf(*window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        top->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-        QApplication::processEvents();
         auto* scroll = top->findChild<QScrollArea*>();
         if (!scroll) {
             CloseWindow(*window);
@@ -395,13 +404,8 @@ TEST_F(ViewTest, LongLinePastedIntoAMultiLineBoxArrivesAtOnce) {
         QString("粗牙螺纹系列一般用于螺钉、螺栓和螺母的大批量生产中，细牙螺纹系列用于要求强度较高的场合。").repeated(40) +
         QString("UNC coarse, UNF fine and UNEF extra-fine thread series; ").repeated(20);
     for (Case c : {Case{"美制统一螺纹", "T1", 2}, Case{"各种螺纹代号查询", "Text1", -1}, Case{"API有关资料", "txtSource", 2}}) {
-        Window* window = OpenWindow(c.window);
-        ASSERT_NE(window, nullptr);
-        if (c.page >= 0) window->FindControl("SSTab1")->UserSelect(c.page);
-        QWidget* top = TopWidgetOf(*window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        top->activateWindow();
-        QApplication::processEvents();
+        Window* window = OpenInFront(c.window, c.page);
+        ASSERT_NE(window, nullptr) << c.window;
         auto* box = WidgetOf<QPlainTextEdit>(*window, c.box);
         ASSERT_NE(box, nullptr);
         box->setFocus();
