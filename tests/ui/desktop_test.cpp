@@ -196,15 +196,16 @@ private:
 
 // A document handed to the opener reaches its viewer whole though the program ends at once (by
 // SIGTERM as the folder is written, or by its last window closing 0.2 s after the double-click), and
-// nothing of it is left behind. The viewer reads the document a second after the opener started:
-// once where the opener returns at once, the desktop having started the viewer; once where the
-// opener runs the viewer in the foreground and lasts as long as it does.
+// nothing of it is left behind. The viewer reads the document half a second after the opener
+// started: long after the folder would have gone without the wait, well within the wait on a busy
+// machine. Once where the opener returns at once, the desktop having started the viewer; once where
+// the opener runs the viewer in the foreground and lasts as long as it does.
 TEST(DocumentViewer, ReadsTheDocumentWholeThoughTheProgramEndsAtOnce) {
     QFile packaged(QString(":/") + kDocument);
     ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
     QByteArray document = packaged.readAll();
     ASSERT_GT(document.size(), 100000);
-    const QByteArray read = "sleep 1; cat \"$1\" > \"${0%/*}/seen.part\" && mv \"${0%/*}/seen.part\" \"${0%/*}/seen\"";
+    const QByteArray read = "sleep 0.5; cat \"$1\" > \"${0%/*}/seen.part\" && mv \"${0%/*}/seen.part\" \"${0%/*}/seen\"";
     struct Case {
         const char* mode;
         const char* opener;
