@@ -123,12 +123,8 @@ void API产品类重量计算I::DesignTubingHead() {
     k.HDim(txtw70, 1380, 1920, 1050);
     k.L(txtw70, 1380, 1560, 1380, 960);
     k.L(txtw70, 1920, 1560, 1920, 960);
-    k.L(txtw71, 940, 2220, 1350, 2220);
-    k.L(txtw71, 940, 2820, 1350, 2820);
-    k.VDim(txtw71, 1000, 2220, 2820);
-    k.L(txtw72, 370, 1590, 1350, 1590);
-    k.L(txtw72, 370, 3390, 1350, 3390);
-    k.VDim(txtw72, 430, 1590, 3390);
+    k.VDimWithExtensions(txtw71, 1000, 2220, 2820, 940, 1350);
+    k.VDimWithExtensions(txtw72, 430, 1590, 3390, 370, 1350);
     k.HDim(Text19, 1380, 2040, 3540);
     // Necks, body and bottom flange diameters on leaders above, flats, lengths below.
     k.L(txtw74, 2160, 1890, 2330, 520);  // left of the "￠" below
@@ -146,14 +142,10 @@ void API产品类重量计算I::DesignTubingHead() {
     k.L(txtw81, 3780, 3480, 3780, 3660);
     // Bottom flange: its diameter at the far right, its thickness above it running on to its box;
     // the bottom bore's diameter out to the right through its box, its depth through the other.
-    k.L(txtw80, 4530, 1530, 5640, 1530);
-    k.L(txtw80, 4530, 3450, 5640, 3450);
-    k.VDim(txtw80, 5580, 1530, 3450);
+    k.VDimWithExtensions(txtw80, 5580, 1530, 3450, 4530, 5640);
     k.HDim(txtw79, 3780, 4500, 1170);
     k.L(txtw79, 4500, 1170, 4650, 1170);
-    k.L(Text21, 4530, 2160, 5110, 2160);
-    k.L(Text21, 4530, 2850, 5110, 2850);
-    k.VDim(Text21, 5047, 2160, 2850);
+    k.VDimWithExtensions(Text21, 5047, 2160, 2850, 4530, 5110);
     k.HDim(Text22, 3660, 4500, 2422);
     k.VDim(Text20, 2700, 2340, 2670);
     k.L(Text20, 2700, 2200, 2700, 2340);  // on up into its box
@@ -247,15 +239,9 @@ void API产品类重量计算I::DesignHanger() {
     k.Hatch(1740, 360, 2820, 720);
     k.Hatch(2820, 540, 4200, 720);
     // Diameters of the three sections.
-    k.VDim(txtT1, 540, 600, 1200);
-    k.L(txtT1, 540, 600, 900, 600);
-    k.L(txtT1, 540, 1200, 900, 1200);
-    k.VDim(txtT2, 1440, 360, 1440);
-    k.L(txtT2, 1440, 360, 1740, 360);
-    k.L(txtT2, 1440, 1440, 1740, 1440);
-    k.VDim(txtt5, 4680, 540, 1260);
-    k.L(txtt5, 4200, 540, 4740, 540);
-    k.L(txtt5, 4200, 1260, 4740, 1260);
+    k.VDimWithExtensions(txtT1, 540, 600, 1200, 540, 900);
+    k.VDimWithExtensions(txtT2, 1440, 360, 1440, 1440, 1740);
+    k.VDimWithExtensions(txtt5, 4680, 540, 1260, 4200, 4740);
     k.VDim(txtt6, 3600, 720, 1080);
     // The diameter boxes stand below the part: each line runs on down to its box.
     k.L(txtT1, 540, 1200, 540, 1800);
@@ -304,15 +290,9 @@ void API产品类重量计算I::DesignStem() {
     k.Rect(900, 870, 1920, 1200);
     k.Rect(1920, 690, 2700, 1440);
     k.Rect(2700, 870, 4200, 1260);
-    k.VDim(Text27, 600, 870, 1200);
-    k.L(Text27, 600, 870, 900, 870);
-    k.L(Text27, 600, 1200, 900, 1200);
-    k.VDim(Text28, 1620, 690, 1440);
-    k.L(Text28, 1620, 690, 1920, 690);
-    k.L(Text28, 1620, 1440, 1920, 1440);
-    k.VDim(Text26, 4500, 870, 1260);
-    k.L(Text26, 4200, 870, 4560, 870);
-    k.L(Text26, 4200, 1260, 4560, 1260);
+    k.VDimWithExtensions(Text27, 600, 870, 1200, 600, 900);
+    k.VDimWithExtensions(Text28, 1620, 690, 1440, 1620, 1920);
+    k.VDimWithExtensions(Text26, 4500, 870, 1260, 4200, 4560);
     // The diameter boxes stand below the part: each line runs on down to its box.
     k.L(Text27, 600, 1200, 600, 1800);
     k.L(Text28, 1620, 1440, 1620, 1575);
@@ -391,16 +371,12 @@ void API产品类重量计算I::DesignValveBody() {
     k.L(t82, 3300, 1040, 3300, 900);
     k.L(t82, 3600, 1040, 3600, 900);
     // Vertical body length, between extension lines from its ends, on down to its box.
-    k.VDim(t86, 3000 + 180, 750, 2550);
-    k.L(t86, 3010, 750, 3240, 750);
-    k.L(t86, 3010, 2550, 3240, 2550);
+    k.VDimWithExtensions(t86, 3000 + 180, 750, 2550, 3010, 3240);
     k.VDim(t83, 1500, 1350, 2250);
     k.L(t83, 1500, 1170, 1500, 1350);  // runs on up to its box
     k.L(t83, 1500, 1350, 2100, 1350);
     k.L(t83, 1500, 2250, 1800, 2250);
-    k.VDim(t88, 4450, 1050, 2550);  // through the flange diameter's box at the right
-    k.L(t88, 3600, 1050, 4510, 1050);
-    k.L(t88, 3600, 2550, 4510, 2550);
+    k.VDimWithExtensions(t88, 4450, 1050, 2550, 3600, 4510);  // through the flange diameter's box at the right
     k.HDim(t81, 2400, 3000, 615);  // across the vertical body, through its box above it
     k.L(t81, 2400, 740, 2400, 555);
     k.L(t81, 3000, 740, 3000, 555);
@@ -562,9 +538,7 @@ void API产品类重量计算I::DesignWeldNeck() {
     k.Hatch(1500, 750, 1980, 1140);
     k.Hatch(1500, 1620, 1980, 2370);
     // Dimension lines.
-    k.VDim(Text60, 1170, 390, 2370);
-    k.L(Text60, 1140, 390, 1500, 390);
-    k.L(Text60, 1140, 2370, 1500, 2370);
+    k.VDimWithExtensions(Text60, 1170, 390, 2370, 1140, 1500);
     k.HDim(Text61, 1500, 1980, 2520);
     k.L(Text61, 1340, 2520, 1500, 2520);  // on to its box at the left
     k.L(1500, 2370, 1500, 2760);
@@ -572,12 +546,8 @@ void API产品类重量计算I::DesignWeldNeck() {
     k.L(Text65, 2880, 1740, 2880, 2760);
     k.HDim(Text65, 1500, 2880, 2700);
     k.L(Text65, 2460, 2610, 2460, 2700);  // from its box down to the line
-    k.VDim(Text63, 3750, 840, 1980);
-    k.L(Text63, 1980, 840, 3810, 840);
-    k.L(Text63, 1980, 1980, 3810, 1980);
-    k.VDim(Text64, 3240, 1020, 1740);
-    k.L(Text64, 2880, 1020, 3300, 1020);
-    k.L(Text64, 2880, 1740, 3300, 1740);
+    k.VDimWithExtensions(Text63, 3750, 840, 1980, 1980, 3810);
+    k.VDimWithExtensions(Text64, 3240, 1020, 1740, 2880, 3300);
     k.VDim(Text62, 2400, 1140, 1620);
     {
         auto on = k.For(Text29, Text30);

@@ -58,6 +58,9 @@ void DrawCasingHeadSketch(PartSketch& k, Boxes& w, const CasingHeadPlaces& p) {
     auto L = [&](const Control& box, int x1, int y1, int x2, int y2) { k.L(box, x1, y1 + dy, x2, y2 + dy); };
     auto HD = [&](const Control& box, int x1, int x2, int y) { k.HDim(box, x1, x2, y + dy); };
     auto VD = [&](const Control& box, int x, int y1, int y2) { k.VDim(box, x, y1 + dy, y2 + dy); };
+    auto DIA = [&](const Control& box, int x, int y1, int y2, int from, int to) {
+        k.VDimWithExtensions(box, x, y1 + dy, y2 + dy, from, to);
+    };
     // A diameter whose box fills the space between the walls: the arrow heads stand outside the
     // walls and point at them, and the line runs on through the box.
     auto VDOutside = [&](const Control& box, int x, int y1, int y2) {
@@ -70,13 +73,9 @@ void DrawCasingHeadSketch(PartSketch& k, Boxes& w, const CasingHeadPlaces& p) {
 
     // The flange's outside diameter, face to face, left of everything else at the flange end.
     const int od = p.flangeDiameterX;
-    L(w.Text4, 1300, 990, od - 60, 990);
-    L(w.Text4, 1300, 3330, od - 60, 3330);
-    VD(w.Text4, od, 990, 3330);
+    DIA(w.Text4, od, 990, 3330, 1300, od - 60);
     // The bore at the flange end: out through its box between extension lines from its walls.
-    L(w.Text16, 1300, 1800, 1050, 1800);
-    L(w.Text16, 1300, 2550, 1050, 2550);
-    VD(w.Text16, 1110, 1800, 2550);
+    DIA(w.Text16, 1110, 1800, 2550, 1300, 1050);
     // Its depth from the flange face to the step, above the flange, carried on into its box.
     L(w.Text17, 1320, 970, 1320, 640);
     L(w.Text17, 1950, 1790, 1950, 640);
@@ -102,9 +101,7 @@ void DrawCasingHeadSketch(PartSketch& k, Boxes& w, const CasingHeadPlaces& p) {
     L(w.Text12, 4760, 2550, 5070, 2550);
     VDOutside(w.Text12, 5010, 1800, 2550);
     // The lower section's outside diameter further out, through its own box only.
-    L(w.Text5, 4760, 1500, 5680, 1500);
-    L(w.Text5, 4760, 2850, 5680, 2850);
-    VD(w.Text5, 5620, 1500, 2850);
+    DIA(w.Text5, 5620, 1500, 2850, 4760, 5680);
     // Lengths below the part: flange thickness through its box; hub and lower-section heights
     // between the faces that bound them, each led down into its box; the total height.
     HD(w.Text8, 1320, 2160, 3500);

@@ -140,6 +140,14 @@ public:
         Scope on(*this, box);
         VDim(x, y1, y2);
     }
+    // The vertical dimension of `box` at x from y1 to y2 (a diameter from wall to wall, a height),
+    // with its extension lines at y1 and y2, each running from x `from` to x `to`.
+    void VDimWithExtensions(const Control& box, int x, int y1, int y2, int from, int to) {
+        Scope on(*this, box);
+        L(from, y1, to, y1);
+        L(from, y2, to, y2);
+        VDim(x, y1, y2);
+    }
 
 private:
     void Piece(int x1, int y1, int x2, int y2) {

@@ -132,6 +132,9 @@ void 油管头重量计算::DesignSketch() {
     auto H = [&](int x1, int y1, int x2, int y2) { k.Hatch(x1 - kSketchLeft, y1 - kSketchTop, x2 - kSketchLeft, y2 - kSketchTop); };
     auto HD = [&](int x1, int x2, int y) { k.HDim(x1 - kSketchLeft, x2 - kSketchLeft, y - kSketchTop); };
     auto VD = [&](int x, int y1, int y2) { k.VDim(x - kSketchLeft, y1 - kSketchTop, y2 - kSketchTop); };
+    auto DIA = [&](const Control& box, int x, int y1, int y2, int from, int to) {
+        k.VDimWithExtensions(box, x - kSketchLeft, y1 - kSketchTop, y2 - kSketchTop, from - kSketchLeft, to - kSketchLeft);
+    };
 
     R(4560, 2520, 5100, 4320);  // top flange
     R(5100, 2820, 5580, 4020);  // upper neck
@@ -158,18 +161,8 @@ void 油管头重量计算::DesignSketch() {
     // The top bore as the bottom one: its diameter out to the left of the flange, through its
     // box, between extension lines from the bore's walls; the top flange's outside diameter
     // further out, through its own box only.
-    {
-        auto on = k.For(w71);
-        L(4140, 3150, 4530, 3150);
-        L(4140, 3750, 4530, 3750);
-        VD(4200, 3150, 3750);
-    }
-    {
-        auto on = k.For(w72);
-        L(3530, 2520, 4530, 2520);
-        L(3530, 4320, 4530, 4320);
-        VD(3590, 2520, 4320);
-    }
+    DIA(w71, 4200, 3150, 3750, 4140, 4530);
+    DIA(w72, 3590, 2520, 4320, 3530, 4530);
     {
         auto on = k.For(w70);  // top flange thickness, just under its box
         HD(4560, 5100, 1960);
@@ -212,19 +205,9 @@ void 油管头重量计算::DesignSketch() {
         auto on = k.For(Text22);
         HD(6840, 7680, 3300);
     }
-    {
-        auto on = k.For(Text21);
-        L(7710, 3090, 8290, 3090);
-        L(7710, 3780, 8290, 3780);
-        VD(8230, 3090, 3780);
-    }
-    {
-        // The bottom flange's outside diameter further out, through its own box only.
-        auto on = k.For(w80);
-        L(7710, 2460, 8760, 2460);
-        L(7710, 4380, 8760, 4380);
-        VD(8700, 2460, 4380);
-    }
+    DIA(Text21, 8230, 3090, 3780, 7710, 8290);
+    // The bottom flange's outside diameter further out, through its own box only.
+    DIA(w80, 8700, 2460, 4380, 7710, 8760);
     {
         auto on = k.For(w79);  // bottom flange thickness
         HD(6960, 7680, 2220);
