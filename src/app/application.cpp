@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "forms/control.h"
+#include "qt/document_folder.h"
 #include "qt/qt_ports.h"
 #include "qt/qt_view.h"
 
@@ -84,6 +85,9 @@ void QuitOnEndingSignals() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Quorvex");
+    // Document folders that earlier runs could not remove (killed, crashed) go now; those of copies
+    // still running stay.
+    RemoveFoldersOfEndedRuns();
     DressTheApplication();
     InstallQtView();
     // The desktop session ends, or the event loop is told to quit: every window closes first.

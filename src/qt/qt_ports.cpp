@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,7 +15,6 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -29,6 +27,7 @@
 
 #include "forms/ports.h"
 #include "forms/window.h"
+#include "qt/document_folder.h"
 #include "qt/qt_view.h"
 
 namespace qv {
@@ -182,8 +181,8 @@ public:
         // by the user alone, and handed to the desktop's default program for its type.
         QFile source(":/" + QString::fromStdString(resource));
         if (!source.exists()) return false;
-        if (!folder_) folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quorvex-XXXXXX");
-        QString target = folder_->isValid() ? folder_->filePath(QFileInfo(source.fileName()).fileName()) : QString();
+        if (!folder_) folder_ = std::make_unique<DocumentFolder>();
+        QString target = folder_->IsValid() ? folder_->FilePath(QFileInfo(source.fileName()).fileName()) : QString();
         if (target.isEmpty() || (!QFile::exists(target) && !source.copy(target))) {
             Tell("无法打开文档：无法写出文档文件");
             return false;
@@ -230,7 +229,7 @@ private:
         return false;
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<DocumentFolder> folder_;
     std::vector<QPointer<Opener>> documentOpeners_;  // of documents, while they may still run
     Clock::time_point readBy_;  // when the viewers of documents already handed on have read them
 };

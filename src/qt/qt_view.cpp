@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "forms/window.h"
 #include "qt/qt_ports.h"
@@ -49,6 +50,12 @@ int Px(int twips) { return static_cast<int>(twips >= 0 ? (twips + kTwipsPerPixel
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Whether a window's view still stands. The view closes with its window at once, while its widgets
+// go later: a widget's own code may still be running below a handler that ended the window (the
+// handler closed it, or an ending signal came while the handler's message was up). Every callback
+// from a widget into the view or the window checks this first.
+using Standing = std::shared_ptr<const bool>;
 
 QFont ToFont(const FontSpec& design) {
     QFont font(Q(design.face));
@@ -215,23 +222,17 @@ private:
     // Longer than a line of any box by many times over, even of the narrowest characters.
     static constexpr qsizetype kLongRun = 1000;
 
-    // Whether a paragraph holds more than kLongRun characters with no place to break the line.
+    // Whether a paragraph holds more than kLongRun characters with no place to break the line: only
+    // where the text layout itself may break a line counts, so a no-break space (U+00A0, U+202F,
+    // U+2007) or a word joiner (U+2060) between the characters breaks nothing. The line-break
+    // opportunities of the whole paragraph are found in time proportional to its length.
     static bool HasLongRun(const QString& text) {
         if (text.size() <= kLongRun) return false;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && !text[i].isSpace()) continue;
-            // A stretch without blanks: long, and without a break between other characters either
-            // (as between Chinese characters)?
-            if (i - start > kLongRun) {
-                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.constData() + start, i - start);
-                qsizetype last = 0;
-                for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
-                    if (at - last > kLongRun) return true;
-                    last = at;
-                }
-            }
-            start = i + 1;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype last = 0;
+        for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+            if (at - last > kLongRun) return true;
+            last = at;
         }
         return false;
     }
@@ -339,7 +340,7 @@ private:
 // The tab control: tabs in one row; every page counts its controls from the control's top-left.
 class TabWidget : public QWidget {
 public:
-    TabWidget(QWidget* parent, Control& c) : QWidget(parent), control_(c) {
+    TabWidget(QWidget* parent, Control& c, Standing open) : QWidget(parent), control_(c) {
         bar_ = new QTabBar(this);
         bar_->setExpanding(false);
         bar_->setUsesScrollButtons(false);
@@ -352,8 +353,8 @@ public:
             pages_.push_back(page);
         }
         LayOutBar();
-        connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
-            if (syncing_ || index < 0) return;
+        connect(bar_, &QTabBar::currentChanged, this, [this, open = std::move(open)](int index) {
+            if (!*open || syncing_ || index < 0) return;
             control_.UserSelect(index);
         });
     }
@@ -447,10 +448,11 @@ int DocumentPosition(const std::string& text, int characters) {
 // Forwards clicks and double-clicks of passive widgets (labels, pictures, frames) to the model.
 class ClickForwarder : public QObject {
 public:
-    ClickForwarder(QObject* parent, Control& c) : QObject(parent), control_(c) {}
+    ClickForwarder(QObject* parent, Control& c, Standing open) : QObject(parent), control_(c), open_(std::move(open)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (!*open_) return false;
         if (event->type() == QEvent::MouseButtonRelease && control_.HasClick()) {
             control_.UserClick();
         } else if (event->type() == QEvent::MouseButtonDblClick && control_.HasDblClick()) {
@@ -462,6 +464,7 @@ protected:
 
 private:
     Control& control_;
+    Standing open_;
 };
 
 class QtWindowView;
@@ -480,7 +483,7 @@ protected:
         event->accept();
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && window_.DefaultButton()) {
+        if (attached_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && window_.DefaultButton()) {
             window_.PressEnter();
             return;
         }
@@ -610,6 +613,7 @@ public:
     }
 
     void Close() override {
+        *open_ = false;
         if (!form_) return;
         Table().widgets.remove(&window_);
         FormWidget* form = form_;
@@ -714,8 +718,8 @@ private:
                 auto* edit = new TextAreaWidget(parent);
                 edit->setVerticalScrollBarPolicy(c.HasVScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
                 edit->setReadOnly(c.IsLocked());
-                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, &c, edit] {
-                    if (syncing_) return;
+                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, open = OpenFlag(), &c, edit] {
+                    if (!*open || syncing_) return;
                     c.UserType(edit->toPlainText().replace("\n", "\r\n").toStdString());
                 });
                 w = edit;
@@ -724,8 +728,8 @@ private:
                 edit->setReadOnly(c.IsLocked());
                 if (c.AlignmentOf() == Align::Right) edit->setAlignment(Qt::AlignRight);
                 if (c.AlignmentOf() == Align::Center) edit->setAlignment(Qt::AlignHCenter);
-                QObject::connect(edit, &QLineEdit::textEdited, edit, [&c](const QString& text) {
-                    c.UserType(text.toStdString());
+                QObject::connect(edit, &QLineEdit::textEdited, edit, [open = OpenFlag(), &c](const QString& text) {
+                    if (*open) c.UserType(text.toStdString());
                 });
                 w = edit;
             }
@@ -743,24 +747,28 @@ private:
         }
         case ControlKind::CommandButton: {
             auto* button = new ButtonWidget(parent, c);
-            QObject::connect(button, &QPushButton::clicked, button, [&c] { c.UserClick(); });
+            QObject::connect(button, &QPushButton::clicked, button, [open = OpenFlag(), &c] {
+                if (*open) c.UserClick();
+            });
             w = button;
             break;
         }
         case ControlKind::OptionButton: {
-            auto* radio = new OptionWidget(Q(c.CaptionText()), parent, [this, &c](int step) { StepInGroup(c, step); });
+            auto* radio = new OptionWidget(Q(c.CaptionText()), parent, [this, open = OpenFlag(), &c](int step) {
+                if (*open) StepInGroup(c, step);
+            });
             radio->setAutoExclusive(false);
             optionGroups_[{c.Container(), c.Page()}].push_back(&c);
-            QObject::connect(radio, &QRadioButton::clicked, radio, [&c] {
-                c.UserClick();
+            QObject::connect(radio, &QRadioButton::clicked, radio, [open = OpenFlag(), &c] {
+                if (*open) c.UserClick();
             });
             w = radio;
             break;
         }
         case ControlKind::CheckBox: {
             auto* check = new QCheckBox(Q(c.CaptionText()), parent);
-            QObject::connect(check, &QCheckBox::clicked, check, [&c] {
-                c.UserClick();
+            QObject::connect(check, &QCheckBox::clicked, check, [open = OpenFlag(), &c] {
+                if (*open) c.UserClick();
             });
             w = check;
             break;
@@ -771,17 +779,21 @@ private:
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
             combo->setMaxVisibleItems(12);
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [&c](const QString& text) {
-                c.UserType(text.toStdString());
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [open = OpenFlag(), &c](const QString& text) {
+                if (*open) c.UserType(text.toStdString());
             });
-            QObject::connect(combo, &QComboBox::activated, combo, [this, &c](int index) {
-                c.UserSelect(index);
+            QObject::connect(combo, &QComboBox::activated, combo, [open = OpenFlag(), &c](int index) {
+                if (*open) c.UserSelect(index);
             });
             w = combo;
             break;
         }
         case ControlKind::ListBox: {
-            auto* list = new ListWidget(parent, [this](QListWidget* moved) { ShowCurrentRow(moved); });
+            // The list's keys tell of the moved row after the window's Click handler has run, which
+            // may have ended the window.
+            auto* list = new ListWidget(parent, [this, open = OpenFlag()](QListWidget* moved) {
+                if (*open) ShowCurrentRow(moved);
+            });
             if (c.ColumnCount() > 0) {
                 // Entries flow down, then into the next column, as a multi-column list does.
                 list->setFlow(QListView::TopToBottom);
@@ -790,13 +802,13 @@ private:
             }
             // A choice by keyboard arrives as a change of the selection; a choice by mouse as a click
             // (so that choosing the same entry again still counts). Focus alone chooses nothing.
-            QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, &c, list] {
-                if (syncing_ || QApplication::mouseButtons() != Qt::NoButton) return;
+            QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, open = OpenFlag(), &c, list] {
+                if (!*open || syncing_ || QApplication::mouseButtons() != Qt::NoButton) return;
                 QList<QListWidgetItem*> chosen = list->selectedItems();
                 if (!chosen.isEmpty()) c.UserSelect(list->row(chosen.first()));
             });
-            QObject::connect(list, &QListWidget::itemClicked, list, [&c, list](QListWidgetItem* item) {
-                c.UserSelect(list->row(item));
+            QObject::connect(list, &QListWidget::itemClicked, list, [open = OpenFlag(), &c, list](QListWidgetItem* item) {
+                if (*open) c.UserSelect(list->row(item));
             });
             w = list;
             break;
@@ -827,7 +839,7 @@ private:
             w = new GraphicWidget(parent, c, QPoint(Px(c.Left()), Px(c.Top())));
             break;
         case ControlKind::TabControl:
-            w = new TabWidget(parent, c);
+            w = new TabWidget(parent, c, OpenFlag());
             break;
         case ControlKind::OleObject:
             w = new OleWidget(parent, c);
@@ -861,7 +873,7 @@ private:
         if (!c.ToolTip().empty()) w->setToolTip(Q(c.ToolTip()));
         if (c.Kind() == ControlKind::Label || c.Kind() == ControlKind::Picture || c.Kind() == ControlKind::PictureBox ||
             c.Kind() == ControlKind::Frame || c.Kind() == ControlKind::OleObject)
-            w->installEventFilter(new ClickForwarder(w, c));
+            w->installEventFilter(new ClickForwarder(w, c, OpenFlag()));
         w->show();
         widgets_.emplace_back(&c, w);
         widgetOf_[&c] = w;
@@ -949,7 +961,10 @@ private:
         syncing_ = false;
     }
 
+    Standing OpenFlag() const { return open_; }
+
     Window& window_;
+    std::shared_ptr<bool> open_ = std::make_shared<bool>(true);  // until the window closes
     FormWidget* form_ = nullptr;
     QWidget* canvas_ = nullptr;  // the client area: the form, or the widget inside its scroll area
     QScrollArea* scroll_ = nullptr;  // where the window scrolls

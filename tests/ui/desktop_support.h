@@ -1,6 +1,7 @@
 #pragma once
 // What the view and desktop tests share: stand-in programs written as scripts, the folders of
-// written documents, and the messages the program shows while the processes it started run.
+// written documents, the messages the program shows while the processes it started run, and
+// signals sent only to processes known to be there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,8 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 namespace qv::test {
@@ -29,6 +34,67 @@ inline void WriteScript(const QString& path, const QByteArray& body) {
 // The folders of written documents under a temporary folder.
 inline QStringList DocumentFolders(const QString& temporary) {
     return QDir(temporary).entryList({"quorvex-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A process as the process table has it: its name, its state ('R', 'S', 'Z' for a zombie...; 0
+// where there is no such process), its parent and its process group.
+struct ProcessEntry {
+    QByteArray name;
+    char state = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+};
+
+inline ProcessEntry ProcessTableEntry(pid_t pid) {
+    ProcessEntry entry;
+    if (pid <= 0) return entry;
+    QFile file(QString("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return entry;
+    // "pid (name) state parent group ...", where the name may hold blanks and parentheses.
+    QByteArray stat = file.readAll();
+    qsizetype open = stat.indexOf('('), close = stat.lastIndexOf(')');
+    if (open < 0 || close < open) return entry;
+    QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (fields.size() < 3 || fields[0].isEmpty()) return entry;
+    entry.name = stat.mid(open + 1, close - open - 1);
+    entry.state = fields[0][0];
+    entry.parent = static_cast<pid_t>(fields[1].toInt());
+    entry.group = static_cast<pid_t>(fields[2].toInt());
+    return entry;
+}
+
+// Whether a program the test started is there to be signalled, and (for `wholeGroup`) leads its
+// own process group: running by QProcess's word (its process id is 0 once it has ended, and a
+// signal to process 0 reaches the test's own process group, CTest and the shell with it) and a
+// child of this process by the process table's. A child that has ended but is not yet reaped
+// still counts: its number is given to no other process before that.
+inline bool ProgramIsThere(const QProcess& program, bool wholeGroup = false) {
+    pid_t pid = static_cast<pid_t>(program.processId());
+    if (program.state() != QProcess::Running || pid <= 0) return false;
+    ProcessEntry entry = ProcessTableEntry(pid);
+    return entry.state != 0 && entry.parent == ::getpid() && (!wholeGroup || entry.group == pid);
+}
+
+// Sends a signal to a program the test started, or to its whole process group; where the program
+// is not there to take it, sends nothing and fails the test.
+inline bool SignalProgram(const QProcess& program, int signal, bool wholeGroup = false) {
+    if (!ProgramIsThere(program, wholeGroup)) {
+        ADD_FAILURE() << "signal " << signal << " not sent: the program has ended";
+        return false;
+    }
+    pid_t pid = static_cast<pid_t>(program.processId());
+    return ::kill(wholeGroup ? -pid : pid, signal) == 0;
+}
+
+// Sends a signal to a process the test knows by its number alone (a viewer its scripts started, its
+// X server), only while the process of that number is still that one: running, under one of its
+// names. False where it has gone.
+inline bool SignalNamed(pid_t pid, std::initializer_list<const char*> names, int signal) {
+    ProcessEntry entry = ProcessTableEntry(pid);
+    if (entry.state == 0 || entry.state == 'Z' || entry.state == 'X') return false;
+    for (const char* name : names)
+        if (entry.name == name) return ::kill(pid, signal) == 0;
+    return false;
 }
 
 // The texts of the message boxes that come up while `act` runs and until every process the program

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -32,7 +33,14 @@ namespace {
 
 using test::DocumentFolders;
 using test::MessagesUntilProcessesEnd;
+using test::ProcessTableEntry;
+using test::ProgramIsThere;
+using test::SignalProgram;
+using test::SignalNamed;
 using test::WriteScript;
+
+// The names a stand-in viewer runs under: the opener's script, or what it runs at the end.
+const std::initializer_list<const char*> kViewerNames = {"xdg-open", "sleep"};
 
 constexpr const char* kDocument = "assets/reference/bench_step_times.png";
 
@@ -45,14 +53,6 @@ void WriteFile(const QString& path, const QByteArray& content) {
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A process's state as the process table has it ('R', 'S', 'Z' for a zombie...), or 0 where it
-// has gone. A zombie still answers kill(pid, 0), so this is how to tell a process that runs.
-char ProcessState(pid_t pid) {
-    QByteArray stat = ReadFile(QString("/proc/%1/stat").arg(pid));
-    int close = stat.lastIndexOf(')');
-    return close < 0 || close + 2 >= stat.size() ? 0 : stat[close + 2];
 }
 
 // A fake xdg-open first in PATH, for the opener tests run in this process.
@@ -169,12 +169,11 @@ public:
         process_.start(QCoreApplication::applicationFilePath(), {"--as-the-program=" + mode});
     }
     ~Program() {
-        if (process_.state() != QProcess::NotRunning) {
-            ::kill(Pid(), SIGKILL);
-            process_.waitForFinished(10000);
-        }
+        if (ProgramIsThere(process_)) ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        if (process_.state() != QProcess::NotRunning) process_.waitForFinished(10000);
     }
-    pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
+    // Sends the program (or its whole process group) a signal, where it is there to take it.
+    bool Signal(int signal, bool wholeGroup = false) { return SignalProgram(process_, signal, wholeGroup); }
     // Waits for the line, reading the lines before it.
     bool WaitForLine(const QByteArray& line, int ms) {
         QDeadlineTimer deadline(ms);
@@ -225,7 +224,7 @@ TEST(DocumentViewer, ReadsTheDocumentWholeThoughTheProgramEndsAtOnce) {
         ASSERT_TRUE(program.Process().waitForStarted());
         if (c.mode == std::string("open-a-document")) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !DocumentFolders(program.Temporary()).isEmpty(); }, 60000));
-            ::kill(program.Pid(), SIGTERM);
+            program.Signal(SIGTERM);
         }
         ASSERT_TRUE(program.Process().waitForFinished(60000));
         EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
@@ -235,7 +234,7 @@ TEST(DocumentViewer, ReadsTheDocumentWholeThoughTheProgramEndsAtOnce) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(work.filePath("seen")); }, 20000)) << "nothing read";
         EXPECT_TRUE(ReadFile(work.filePath("seen")) == document) << "the viewer read "
                                                                  << ReadFile(work.filePath("seen")).size() << " bytes";
-        if (pid_t viewer = ReadFile(work.filePath("viewer")).trimmed().toInt(); viewer > 0) ::kill(viewer, SIGKILL);
+        SignalNamed(ReadFile(work.filePath("viewer")).trimmed().toInt(), kViewerNames, SIGKILL);
     }
 }
 
@@ -251,13 +250,13 @@ TEST(EndingSignals, CtrlCInTheTerminalLeavesTheViewerRunning) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(work.filePath("viewer")); }, 20000));
     pid_t viewer = ReadFile(work.filePath("viewer")).trimmed().toInt();
     ASSERT_GT(viewer, 0);
-    ::kill(-program.Pid(), SIGINT);
+    ASSERT_TRUE(program.Signal(SIGINT, true));
     ASSERT_TRUE(program.Process().waitForFinished(60000));
     EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.Process().exitCode(), 0);
-    char state = ProcessState(viewer);
+    char state = ProcessTableEntry(viewer).state;
     EXPECT_TRUE(state != 0 && state != 'Z' && state != 'X') << "the viewer's state: " << (state ? state : '-');
-    ::kill(viewer, SIGKILL);
+    SignalNamed(viewer, kViewerNames, SIGKILL);
 }
 
 // A signal the program was started ignoring (nohup ignores SIGHUP) stays ignored: the program runs
@@ -269,9 +268,9 @@ TEST(EndingSignals, ASignalStartedIgnoredStaysIgnored) {
         ASSERT_TRUE(work.isValid());
         Program program("wait", work.path(), {ignored});
         ASSERT_TRUE(program.WaitForLine("ready", 60000));
-        ::kill(program.Pid(), ignored);
+        program.Signal(ignored);
         EXPECT_FALSE(program.WaitForLine("ending", 2000)) << "the ignored signal ended the program";
-        ::kill(program.Pid(), SIGTERM);
+        ASSERT_TRUE(program.Signal(SIGTERM));
         ASSERT_TRUE(program.Process().waitForFinished(60000));
         EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.Process().exitCode(), 0);
@@ -291,17 +290,88 @@ TEST(EndingSignals, ASecondSignalEndsAHangingEndingAtOnce) {
         ASSERT_TRUE(work.isValid());
         Program program("hang-at-the-end", work.path(), c.ignored ? std::set<int>{c.ignored} : std::set<int>{});
         ASSERT_TRUE(program.WaitForLine("ready", 60000));
-        ::kill(program.Pid(), c.first);
+        ASSERT_TRUE(program.Signal(c.first));
         ASSERT_TRUE(program.WaitForLine("ending", 60000));
         if (c.ignored) {
-            ::kill(program.Pid(), c.ignored);
+            ASSERT_TRUE(program.Signal(c.ignored));
             EXPECT_FALSE(program.Process().waitForFinished(1000)) << "the ignored signal ended the program";
         }
-        ::kill(program.Pid(), c.second);
+        ASSERT_TRUE(program.Signal(c.second));
         ASSERT_TRUE(program.Process().waitForFinished(10000)) << "the second signal did not end the program";
         EXPECT_EQ(program.Process().exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(program.Process().exitCode(), c.second);
     }
+}
+
+// A run that ended without removing its document folder (here killed) leaves it only until the
+// program next starts; the folder of a copy still running stays, with its document, and is removed
+// by that copy when it ends. What the program did not make stays too, in whatever shape: a folder
+// others may read, one without the mark of a run, a link (and the folder it names), a folder of
+// another user's (where the test may make one), and what a link in a removed folder names.
+TEST(DocumentFolders, ThoseOfEndedRunsGoWhenTheProgramNextStarts) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    WriteScript(work.filePath("xdg-open"), "exit 0\n");
+    auto folders = [&] { return DocumentFolders(work.filePath("tmp")); };
+    Program running("open-a-document", work.path());
+    ASSERT_TRUE(running.WaitForLine("ready", 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folders().size() == 1; }, 20000));
+    const QString runningFolder = work.filePath("tmp/" + folders()[0]);
+    QString killedFolder;
+    {
+        Program killed("open-a-document", work.path());
+        ASSERT_TRUE(killed.WaitForLine("ready", 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folders().size() == 2; }, 20000));
+        ASSERT_TRUE(killed.Signal(SIGKILL));
+        ASSERT_TRUE(killed.Process().waitForFinished(20000));
+        for (const QString& name : folders())
+            if (work.filePath("tmp/" + name) != runningFolder) killedFolder = work.filePath("tmp/" + name);
+    }
+    ASSERT_TRUE(QFileInfo::exists(killedFolder + "/bench_step_times.png"));
+    // What a dead run's folder looks like: the mark and a document in a folder only the user may enter.
+    auto makeFolder = [](const QString& path, QFile::Permissions permissions, bool marked) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        WriteFile(path + "/document.png", "png");
+        if (marked) WriteFile(path + "/.running", "");
+        ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    };
+    const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString tmp = work.filePath("tmp/");
+    makeFolder(tmp + "quorvex-Shared", mine | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther, true);
+    makeFolder(tmp + "quorvex-NoMark", mine, false);
+    makeFolder(work.filePath("elsewhere"), mine, true);
+    ASSERT_TRUE(QFile::link(work.filePath("elsewhere"), tmp + "quorvex-ALink0"));
+    WriteFile(work.filePath("precious"), "precious");
+    ASSERT_TRUE(QFile::link(work.filePath("precious"), killedFolder + "/outside"));
+    QStringList staying = {"quorvex-Shared", "quorvex-NoMark", "quorvex-ALink0"};
+    if (::geteuid() == 0) {
+        makeFolder(tmp + "quorvex-Others", mine, true);
+        for (const char* path : {"quorvex-Others", "quorvex-Others/document.png", "quorvex-Others/.running"})
+            ASSERT_EQ(::lchown(QFile::encodeName(tmp + path).constData(), 65534, 65534), 0);
+        staying << "quorvex-Others";
+    }
+
+    Program next("wait", work.path());
+    ASSERT_TRUE(next.WaitForLine("ready", 60000));
+    EXPECT_FALSE(QFileInfo::exists(killedFolder)) << "the killed run's folder is left";
+    EXPECT_TRUE(QFileInfo::exists(runningFolder + "/bench_step_times.png")) << "the running copy's document went";
+    for (const QString& name : staying)
+        EXPECT_TRUE(QFileInfo::exists(tmp + name + "/document.png")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(tmp + "quorvex-ALink0").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(work.filePath("elsewhere/.running")));
+    EXPECT_EQ(ReadFile(work.filePath("precious")), "precious");
+
+    // The running copy removes its own folder when it ends.
+    ASSERT_TRUE(running.Signal(SIGTERM));
+    ASSERT_TRUE(running.Process().waitForFinished(60000));
+    EXPECT_EQ(running.Process().exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(runningFolder));
+    ASSERT_TRUE(next.Signal(SIGTERM));
+    ASSERT_TRUE(next.Process().waitForFinished(60000));
+    QStringList left = folders();
+    left.sort();
+    staying.sort();
+    EXPECT_EQ(left.join(' ').toStdString(), staying.join(' ').toStdString());
 }
 
 // The program's side of the tests above: opens the bench-work window and double-clicks its first
@@ -333,14 +403,17 @@ int RunAsTheProgram(const std::string& mode) {
 
 int main(int argc, char** argv) {
     const std::string program = "--as-the-program=";
-    qv::Application app(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).starts_with(program)) return qv::RunAsTheProgram(argv[i] + program.size());
+    for (int i = 1; i < argc; ++i) {
+        if (!std::string(argv[i]).starts_with(program)) continue;
+        qv::Application app(argc, argv);
+        return qv::RunAsTheProgram(argv[i] + program.size());
+    }
     // The documents the tests in this process have the program write go into a temporary folder of
-    // this run's own.
+    // this run's own, made before the application starts (and clears the folders of ended runs).
     QTemporaryDir temporary;
     if (!temporary.isValid()) return 2;
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    qv::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

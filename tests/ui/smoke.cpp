@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 #include <iostream>
@@ -433,6 +434,11 @@ bool CheckFindsTheSample() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A temporary folder of this run's own: the application clears document folders of ended runs
+    // in it when it starts.
+    QTemporaryDir temporary;
+    if (!temporary.isValid()) return 2;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     // The program's own application: its fonts and style decide whether a caption fits.
     qv::Application app(argc, argv);
     // The pictures go into the build folder unless another folder is named.

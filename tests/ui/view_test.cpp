@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -88,6 +90,45 @@ protected:
     void Form_Load() override { low.SetFocus(); }
 };
 QV_REGISTER_WINDOW(TallSample)
+
+// A window whose every handler ends it, or first shows a message: a choice in its list or its
+// drop-down, an option chosen by the arrow keys, its button (the default one), a page of its tab
+// control, typing in its boxes.
+class EndingSample : public Window {
+public:
+    EndingSample() : Window("EndingSample") {}
+    ListBox list{this, "list"};
+    Frame group{this, "group"};
+    OptionButton first{this, "first"}, second{this, "second"};
+    CommandButton button{this, "button"};
+    TextBox box{this, "box"}, area{this, "area"};
+    ComboBox combo{this, "combo"};
+    TabControl tabs{this, "tabs"};
+    bool showsAMessage = false;  // a message before it ends (none where the window ends otherwise)
+
+protected:
+    void Design() override {
+        Form("结束", 7200, 6000);
+        list.At(120, 120, 1500, 1200).Items({"甲", "乙", "丙"});
+        group.At(1800, 120, 2000, 1200).Caption("选项");
+        first.In(group).At(150, 300, 1200, 285).Caption("甲").Checked();
+        second.In(group).At(150, 700, 1200, 285).Caption("乙");
+        button.At(4000, 120, 1200, 405).Caption("结束");
+        box.At(120, 1500, 1500, 285);
+        area.At(1800, 1500, 2000, 900).MultiLine();
+        combo.At(4000, 1500, 1500, 315).Items({"甲", "乙", "丙"});
+        tabs.At(120, 2700, 6000, 2500).Tabs({"一", "二"}, 0);
+        auto end = [this] {
+            if (showsAMessage) MsgBox("已选");
+            else CloseWindow(*this);
+        };
+        for (Control* c : std::initializer_list<Control*>{&list, &second, &button, &combo, &tabs}) c->OnClick(end);
+        box.OnChange(end);
+        area.OnChange(end);
+        SetDefaultButton(button);
+    }
+};
+QV_REGISTER_WINDOW(EndingSample)
 
 namespace {
 
@@ -388,28 +429,50 @@ TEST_F(ViewTest, ListRowChosenByKeysStaysInSightOnASmallScreen) {
     if (scrolled == 0) GTEST_SKIP() << "the screen is large enough for the windows";
 }
 
-// One line of 1,000,000 characters without a blank, pasted into any of the multi-line boxes,
-// arrives whole in widget and model within seconds (a word-wrapping layout of such a line takes
-// minutes); ordinary text keeps wrapping at its blanks.
+// One line of 1,000,000 characters with no place to break it, pasted into any of the multi-line
+// boxes, arrives whole in widget and model within seconds (a word-wrapping layout of such a line
+// takes minutes): a line without a blank, and lines of nine letters to a no-break space (as text
+// copied from web pages and tables has them) or to a word joiner, where a line may not break
+// either. Ordinary text pasted over it keeps wrapping at its blanks.
 TEST_F(ViewTest, LongLinePastedIntoAMultiLineBoxArrivesAtOnce) {
-    struct Case {
+    struct Box {
         const char* window;
-        const char* box;
+        const char* name;
         int page;
     };
-    const QString line(1'000'000, QChar('x'));
+    const Box unified{"美制统一螺纹", "T1", 2}, designations{"各种螺纹代号查询", "Text1", -1},
+        api{"API有关资料", "txtSource", 2};
+    // Nine letters and the character, over and over, 1,000,000 characters in all.
+    auto ninesJoinedBy = [](char16_t joiner) { return (QString(9, QChar('x')) + QChar(joiner)).repeated(100'000); };
+    struct Case {
+        Box box;
+        const char* line;
+        QString text;
+    };
+    const Case cases[] = {
+        {unified, "no blank", QString(1'000'000, QChar('x'))},
+        {designations, "no blank", QString(1'000'000, QChar('x'))},
+        {api, "no blank", QString(1'000'000, QChar('x'))},
+        {unified, "U+00A0", ninesJoinedBy(u'\u00A0')},
+        {designations, "U+00A0", ninesJoinedBy(u'\u00A0')},
+        {api, "U+00A0", ninesJoinedBy(u'\u00A0')},
+        {unified, "U+202F", ninesJoinedBy(u'\u202F')},
+        {designations, "U+2007", ninesJoinedBy(u'\u2007')},
+        {api, "U+2060", ninesJoinedBy(u'\u2060')},
+    };
     // Chinese text, which has no blanks, in one run of some 1,800 characters, and
     // English text in words.
     const QString ordinary =
         QString("粗牙螺纹系列一般用于螺钉、螺栓和螺母的大批量生产中，细牙螺纹系列用于要求强度较高的场合。").repeated(40) +
         QString("UNC coarse, UNF fine and UNEF extra-fine thread series; ").repeated(20);
-    for (Case c : {Case{"美制统一螺纹", "T1", 2}, Case{"各种螺纹代号查询", "Text1", -1}, Case{"API有关资料", "txtSource", 2}}) {
-        Window* window = OpenInFront(c.window, c.page);
-        ASSERT_NE(window, nullptr) << c.window;
-        auto* box = WidgetOf<QPlainTextEdit>(*window, c.box);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box.window) + "." + c.box.name + ", " + c.line);
+        Window* window = OpenInFront(c.box.window, c.box.page);
+        ASSERT_NE(window, nullptr);
+        auto* box = WidgetOf<QPlainTextEdit>(*window, c.box.name);
         ASSERT_NE(box, nullptr);
         box->setFocus();
-        QGuiApplication::clipboard()->setText(line);
+        QGuiApplication::clipboard()->setText(c.text);
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -417,12 +480,13 @@ TEST_F(ViewTest, LongLinePastedIntoAMultiLineBoxArrivesAtOnce) {
         box->repaint();
         QApplication::processEvents();
         qint64 took = clock.elapsed();
-        EXPECT_LT(took, 10000) << c.window << ": the paste took " << took << " ms";
-        EXPECT_EQ(box->document()->characterCount(), 1'000'001) << c.window;
-        const std::string& text = window->FindControl(c.box)->GetText();
-        EXPECT_EQ(text.size(), 1'000'000u) << c.window;
-        EXPECT_EQ(text.find_first_not_of('x'), std::string::npos) << c.window;
-        std::printf("[ pasted   ] %s.%s: %lld ms\n", c.window, c.box, static_cast<long long>(took));
+        EXPECT_LT(took, 10000) << "the paste took " << took << " ms";
+        EXPECT_TRUE(box->document()->toRawText() == c.text) << "the box holds " << box->document()->characterCount() - 1
+                                                            << " characters, not the line pasted";
+        // The model has the box's plain text (where Qt gives a no-break space as a blank).
+        EXPECT_TRUE(window->FindControl(c.box.name)->GetText() == box->toPlainText().toStdString())
+            << "the model holds " << window->FindControl(c.box.name)->GetText().size() << " bytes";
+        std::printf("[ pasted   ] %s.%s, %s: %lld ms\n", c.box.window, c.box.name, c.line, static_cast<long long>(took));
 
         // Ordinary text pasted over it wraps at its blanks and between Chinese characters again.
         QGuiApplication::clipboard()->setText(ordinary);
@@ -430,16 +494,62 @@ TEST_F(ViewTest, LongLinePastedIntoAMultiLineBoxArrivesAtOnce) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         box->repaint();
         QApplication::processEvents();
-        EXPECT_EQ(window->FindControl(c.box)->GetText(), ordinary.toStdString()) << c.window;
+        EXPECT_EQ(window->FindControl(c.box.name)->GetText(), ordinary.toStdString());
         QTextBlock paragraph = box->document()->begin();
-        ASSERT_GT(paragraph.layout()->lineCount(), 10) << c.window;
+        ASSERT_GT(paragraph.layout()->lineCount(), 10);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph.text());
         for (int i = 1; i < paragraph.layout()->lineCount(); ++i) {
             breaks.setPosition(paragraph.layout()->lineAt(i).textStart());
-            EXPECT_TRUE(breaks.isAtBoundary()) << c.window << ": line " << i << " begins inside a word";
+            EXPECT_TRUE(breaks.isAtBoundary()) << "line " << i << " begins inside a word";
         }
         CloseWindow(*window);
     }
+}
+
+// ---- A handler that ends its own window ---------------------------------------------------------
+
+// A handler that a key runs may end its window: here it closes it; an ending signal while its
+// message is up does the same (below). The widget code that ran the handler goes on after it, and
+// must leave the window's view, gone with the window, alone. Each kind of key that runs a handler,
+// once: under the sanitizers a use of the view after it has gone is a fault of its own.
+TEST_F(ViewTest, AHandlerRunByAKeyMayEndItsWindow) {
+    struct Case {
+        const char* control;  // given the focus, by its designer name
+        Qt::Key key;
+    };
+    for (Case c : {Case{"list", Qt::Key_Down}, Case{"first", Qt::Key_Down}, Case{"button", Qt::Key_Return},
+                   Case{"box", Qt::Key_Return}, Case{"box", Qt::Key_1}, Case{"area", Qt::Key_1},
+                   Case{"combo", Qt::Key_Down}, Case{"tabs", Qt::Key_Right}}) {
+        SCOPED_TRACE(std::string(c.control) + ", key " + QKeySequence(c.key).toString().toStdString());
+        Window* window = OpenInFront("EndingSample", -1);
+        ASSERT_NE(window, nullptr);
+        QWidget* widget = WidgetOf(*window, c.control);
+        ASSERT_NE(widget, nullptr);
+        if (auto* bar = widget->findChild<QTabBar*>()) widget = bar;
+        widget->setFocus();
+        QTest::keyClick(widget, c.key);
+        EXPECT_FALSE(window->Loaded()) << "the handler did not run";
+        QApplication::processEvents();
+        EXPECT_EQ(TopWidgetOf(*window), nullptr);
+    }
+}
+
+// The program gets SIGTERM while the Click handler of a list, run by the Down key, shows its
+// message: every window closes at once, the message returns, and the list's key handler goes on
+// with its window gone. The program ends as after any ending signal (the test runs it as a child
+// process, see EndWhileAListMessageIsUp).
+TEST_F(ViewTest, AnEndingSignalWhileAListsMessageIsUpEndsTheProgramCleanly) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary.path());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {"--end-while-a-list-message-is-up"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 // Enter, on the main keyboard or the keypad, presses the button that has the focus.
@@ -624,7 +734,7 @@ TEST_F(ViewTest, EndingSignalsQuitAsClosingDoes) {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return QFileInfo::exists(work.filePath("viewer")) && !DocumentFolders(temporary).isEmpty(); }, 60000))
             << signal;
-        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(test::SignalProgram(program, signal)) << signal;
         ASSERT_TRUE(program.waitForFinished(60000)) << signal;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
         EXPECT_EQ(program.exitCode(), 0) << signal;
@@ -633,8 +743,9 @@ TEST_F(ViewTest, EndingSignalsQuitAsClosingDoes) {
         ASSERT_TRUE(viewer.open(QIODevice::ReadOnly));
         pid_t opened = viewer.readAll().trimmed().toInt();
         ASSERT_GT(opened, 0);
-        EXPECT_EQ(::kill(opened, 0), 0) << "the opened viewer was closed with the program";
-        ::kill(opened, SIGKILL);
+        char state = test::ProcessTableEntry(opened).state;
+        EXPECT_TRUE(state != 0 && state != 'Z' && state != 'X') << "the opened viewer was closed with the program";
+        test::SignalNamed(opened, {"xdg-open", "sleep"}, SIGKILL);
     }
 }
 
@@ -682,7 +793,7 @@ int EndByLosingTheDisplay(int argc, char** argv) {
     if (child == 0) {
         Application app(argc, argv);
         if (!OpenWindowsWithABoxFocused()) std::_Exit(2);
-        ::kill(server.toInt(), SIGTERM);
+        if (!test::SignalNamed(server.toInt(), {"Xvfb"}, SIGTERM)) std::_Exit(2);
         return QApplication::exec();  // Qt finds the display gone and ends the process by exit(1)
     }
     int status = 0;
@@ -691,6 +802,31 @@ int EndByLosingTheDisplay(int argc, char** argv) {
     if (WIFSIGNALED(status)) std::printf("the program ended by signal %d\n", WTERMSIG(status));
     else std::printf("the program ended with status %d\n", WEXITSTATUS(status));
     return 1;
+}
+
+// The program's side of the test above: presses Down in the list of the window whose handlers show
+// a message, and raises SIGTERM once that message is up. 0 where the program then ends as after any
+// ending signal, with the window closed.
+int EndWhileAListMessageIsUp() {
+    auto* sample = static_cast<EndingSample*>(OpenInFront("EndingSample", -1));
+    if (!sample) return 2;
+    sample->showsAMessage = true;
+    bool raised = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&raised] {
+        if (raised || !qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+        raised = true;
+        std::raise(SIGTERM);
+    });
+    poll.start(20);
+    QTimer::singleShot(0, qApp, [sample] {
+        QWidget* list = WidgetOf(*sample, "list");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    });
+    int status = QApplication::exec();
+    if (!raised) std::puts("no message came up");
+    return raised && !sample->Loaded() ? status : 3;
 }
 
 // Writes a packaged document, hands it to the opener and runs until the program is ended.
@@ -705,24 +841,35 @@ int WriteADocumentAndWait() {
 }  // namespace qv
 
 int main(int argc, char** argv) {
+    auto given = [&](const std::string& option) {
+        for (int i = 1; i < argc; ++i)
+            if (argv[i] == option) return true;
+        return false;
+    };
+    // Run by a test of this file as the program, in the temporary folder that test gave it, with
+    // the ending signals reaching it however the test itself was started.
+    for (const char* mode : {"--write-a-document-and-wait", "--end-while-a-list-message-is-up"}) {
+        if (!given(mode)) continue;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+        qv::Application app(argc, argv);
+        return mode == std::string("--write-a-document-and-wait") ? qv::WriteADocumentAndWait()
+                                                                  : qv::EndWhileAListMessageIsUp();
+    }
+    // Ended with windows open: in the temporary folder the test's X server script gives each run.
     const std::string ending = "--end-with-windows-open=";
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == ending + "display-lost") return qv::EndByLosingTheDisplay(argc, argv);
+    if (given(ending + "display-lost")) return qv::EndByLosingTheDisplay(argc, argv);
     for (int i = 1; i < argc; ++i) {
-        // The ending signals reach the program however the test itself was started.
-        if (std::string(argv[i]) == "--write-a-document-and-wait")
-            for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+        if (!std::string(argv[i]).starts_with(ending)) continue;
+        qv::Application app(argc, argv);
+        return qv::EndWithWindowsOpen(argv[i] + ending.size());
     }
-    qv::Application app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]).starts_with(ending)) return qv::EndWithWindowsOpen(argv[i] + ending.size());
-        if (std::string(argv[i]) == "--write-a-document-and-wait") return qv::WriteADocumentAndWait();
-    }
-    // The documents the tests have the program write go into a temporary folder of this run's own,
-    // so that no other copy of the program on the machine can change what the tests find.
+    // The tests run in a temporary folder of their own, made before the application starts (and
+    // clears the document folders of ended runs in it): the documents the tests have the program
+    // write go there, and no other copy of the program on the machine changes what they find.
     QTemporaryDir temporary;
     if (!temporary.isValid()) return 2;
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    qv::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X server of its own. Xvfb takes the first display that no other X
-# server holds (-displayfd), so test runs side by side, or other X servers on the machine, never
-# meet on one display. The command finds the server's process id in QV_XVFB_PID; the server ends
-# with the command, whose status this script ends with.
+# Runs a command on a virtual X server of its own, with a temporary folder of its own (TMPDIR).
+# Xvfb takes the first display that no other X server holds (-displayfd), so test runs side by
+# side, or other X servers on the machine, never meet on one display. The command finds the
+# server's process id in QV_XVFB_PID; the server ends with the command, whose status this script
+# ends with, and the temporary folder goes with both.
 # Usage: with_xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENT...]
 set -u
 screen=$1
@@ -22,5 +23,6 @@ if ! grep -q '^[0-9][0-9]*$' "$folder/display" 2>/dev/null; then
   cat "$folder/log" >&2
   exit 1
 fi
-DISPLAY=":$(head -n 1 "$folder/display")" QV_XVFB_PID=$server "$@"
+mkdir "$folder/tmp" || exit 1
+DISPLAY=":$(head -n 1 "$folder/display")" QV_XVFB_PID=$server TMPDIR="$folder/tmp" "$@"
 exit $?
