@@ -196,7 +196,8 @@ protected:
 
 // A multi-line box wraps its lines at word boundaries, and a word too long for a line anywhere in
 // it. Finding the word boundaries of one unbroken run of characters takes time that grows with the
-// square of its length: a pasted line of a million characters without a blank would take minutes.
+// square of its length: a pasted line of a million characters with no place to break it (no blank,
+// or only no-break spaces between its words, as text copied from web pages has) would take minutes.
 // A run far longer than any line of the box is broken anywhere by either way of wrapping, so while
 // the text holds such a run the box simply wraps anywhere, which takes time in proportion to the
 // text; once no such run is left it wraps at word boundaries again.
