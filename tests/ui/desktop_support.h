@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -19,6 +20,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
+
+#include "app/application.h"
 
 namespace qv::test {
 
@@ -114,6 +117,19 @@ inline std::vector<std::string> MessagesUntilProcessesEnd(const std::function<vo
         << "a process the program started is still running";
     QTest::qWait(50);
     return texts;
+}
+
+// Runs the tests of this executable in a temporary folder of their own, made before the
+// application starts (which clears the document folders of ended runs in it): the documents the
+// tests have the program write go there, and no other copy of the program on the machine changes
+// what they find.
+inline int RunTestsInATemporaryFolder(int argc, char** argv) {
+    QTemporaryDir temporary;
+    if (!temporary.isValid()) return 2;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    Application app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace qv::test

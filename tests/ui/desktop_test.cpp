@@ -408,12 +408,5 @@ int main(int argc, char** argv) {
         qv::Application app(argc, argv);
         return qv::RunAsTheProgram(argv[i] + program.size());
     }
-    // The documents the tests in this process have the program write go into a temporary folder of
-    // this run's own, made before the application starts (and clears the folders of ended runs).
-    QTemporaryDir temporary;
-    if (!temporary.isValid()) return 2;
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-    qv::Application app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return qv::test::RunTestsInATemporaryFolder(argc, argv);
 }

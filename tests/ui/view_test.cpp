@@ -863,13 +863,5 @@ int main(int argc, char** argv) {
         qv::Application app(argc, argv);
         return qv::EndWithWindowsOpen(argv[i] + ending.size());
     }
-    // The tests run in a temporary folder of their own, made before the application starts (and
-    // clears the document folders of ended runs in it): the documents the tests have the program
-    // write go there, and no other copy of the program on the machine changes what they find.
-    QTemporaryDir temporary;
-    if (!temporary.isValid()) return 2;
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-    qv::Application app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return qv::test::RunTestsInATemporaryFolder(argc, argv);
 }
