@@ -27,7 +27,7 @@ struct Scan {
     bool negative = false;
     std::string digits;        // every mantissa digit, the point left out
     long point = 0;            // how many of those digits stand before the point
-    long exponent = 0;         // written exponent, held within +-1000000
+    long exponent = 0;         // written exponent, held within +-10 * (the text's length + 1000)
 };
 
 // Leading blanks, then the longest start that is a number. A dangling exponent ("1e", "1e+")
@@ -58,9 +58,13 @@ Scan ScanNumber(std::string_view text) {
             ++j;
         }
         if (j < text.size() && IsDigit(text[j])) {
+            // The exponent counts on as far as it can matter: once it is longer than the whole text
+            // by more than a double's range, no number of digits before or after the point (a pasted
+            // million of them) brings the number back into range, and its sign alone tells which end.
+            const long enough = static_cast<long>(text.size()) + 1000;
             long e = 0;
             while (j < text.size() && IsDigit(text[j])) {
-                if (e < 1000000) e = e * 10 + (text[j] - '0');
+                if (e <= enough) e = e * 10 + (text[j] - '0');
                 ++j;
             }
             s.exponent = expNegative ? -e : e;

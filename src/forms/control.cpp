@@ -7,6 +7,16 @@
 
 namespace qv {
 
+namespace {
+
+// A handler as a control keeps it: none for an empty function.
+std::shared_ptr<const std::function<void()>> Keep(std::function<void()> handler) {
+    if (!handler) return nullptr;
+    return std::make_shared<const std::function<void()>>(std::move(handler));
+}
+
+}  // namespace
+
 Control::Control(Window* window, std::string name, ControlKind kind)
     : window_(window), name_(std::move(name)), kind_(kind) {
     if (window_ && !name_.empty()) window_->Register(*this);
@@ -147,18 +157,18 @@ Control::Square Control::CircleSquare() const {
 }
 
 Control& Control::OnClick(std::function<void()> handler) {
-    click_ = std::move(handler);
+    click_ = Keep(std::move(handler));
     return *this;
 }
 
 Control& Control::OnChange(std::function<void()> handler, std::initializer_list<Control*> results) {
-    change_ = std::move(handler);
+    change_ = Keep(std::move(handler));
     liveResults_.assign(results.begin(), results.end());
     return *this;
 }
 
 Control& Control::OnDblClick(std::function<void()> handler) {
-    dblClick_ = std::move(handler);
+    dblClick_ = Keep(std::move(handler));
     return *this;
 }
 
@@ -252,23 +262,28 @@ void Control::UserSelect(int index) {
 
 void Control::UserDblClick() {
     Window::UserActionScope scope(*window_);
-    if (dblClick_) window_->RunAction(dblClick_);
+    if (auto handler = dblClick_) window_->RunAction(*handler);
 }
 
+// Each event holds its own share of the handler it runs (and a copy of what it needs besides): the
+// handler may close its window, or open it anew, and so reset this control before it returns.
 void Control::FireClick() {
-    if (click_) window_->RunAction(click_);
+    if (auto handler = click_) window_->RunAction(*handler);
 }
 
 void Control::FireChange() {
-    if (!change_) return;
+    auto handler = change_;
+    if (!handler) return;
     // A Change that the user's typing fires is a live action: bad input empties its result boxes,
     // where it names any, and shows nothing (a box that formats its own text keeps what was
     // typed). Fired by a write inside an action, a Change without result boxes is a step of that
     // action, under its guard.
-    if (liveResults_.empty() && window_->InAction())
-        window_->RunAction(change_);
-    else
-        window_->RunAction(change_, GuardKind::Live, liveResults_);
+    if (liveResults_.empty() && window_->InAction()) {
+        window_->RunAction(*handler);
+    } else {
+        const std::vector<Control*> results = liveResults_;
+        window_->RunAction(*handler, GuardKind::Live, results);
+    }
 }
 
 void Control::ResetForLoad() {
@@ -319,31 +334,43 @@ Control* ControlArrayBase::Find(int index) const {
     return it == elements_.end() ? nullptr : it->second.get();
 }
 
+// An element's handler calls the array's with the element's index, holding its own share of it.
+std::shared_ptr<const std::function<void()>> ControlArrayBase::ForElement(const Handler& handler, int index) {
+    if (!handler) return nullptr;
+    return std::make_shared<const std::function<void()>>([handler, index] { (*handler)(index); });
+}
+
 void ControlArrayBase::Bind(int index, Control& element) {
     element.window_ = window_;
     window_->Register(element);
-    if (click_) element.click_ = [this, index] { click_(index); };
-    if (change_) element.change_ = [this, index] { change_(index); };
-    if (dblClick_) element.dblClick_ = [this, index] { dblClick_(index); };
+    element.click_ = ForElement(click_, index);
+    element.change_ = ForElement(change_, index);
+    element.dblClick_ = ForElement(dblClick_, index);
 }
 
 void ControlArrayBase::OnClick(std::function<void(int)> handler) {
-    click_ = std::move(handler);
-    for (auto& [index, element] : elements_) element->click_ = [this, i = index] { click_(i); };
+    click_ = handler ? std::make_shared<const std::function<void(int)>>(std::move(handler)) : nullptr;
+    for (auto& [index, element] : elements_) element->click_ = ForElement(click_, index);
 }
 
 void ControlArrayBase::OnChange(std::function<void(int)> handler) {
-    change_ = std::move(handler);
-    for (auto& [index, element] : elements_) element->change_ = [this, i = index] { change_(i); };
+    change_ = handler ? std::make_shared<const std::function<void(int)>>(std::move(handler)) : nullptr;
+    for (auto& [index, element] : elements_) element->change_ = ForElement(change_, index);
 }
 
 void ControlArrayBase::OnDblClick(std::function<void(int)> handler) {
-    dblClick_ = std::move(handler);
-    for (auto& [index, element] : elements_) element->dblClick_ = [this, i = index] { dblClick_(i); };
+    dblClick_ = handler ? std::make_shared<const std::function<void(int)>>(std::move(handler)) : nullptr;
+    for (auto& [index, element] : elements_) element->dblClick_ = ForElement(dblClick_, index);
 }
 
+// The elements go with their handlers. One that an action of the window still runs in is only let
+// go of here: the window keeps it until that action has ended.
 void ControlArrayBase::ResetForLoad() {
-    for (auto& [index, element] : elements_) window_->Unregister(*element);
+    for (auto& [index, element] : elements_) {
+        window_->Unregister(*element);
+        element->ResetForLoad();
+        window_->Retire(std::move(element));
+    }
     elements_.clear();
     click_ = change_ = dblClick_ = nullptr;
 }

@@ -180,9 +180,9 @@ public:
     const std::vector<std::string>& TabCaptions() const { return tabs_; }
     const std::vector<std::string>& ListItems() const { return state_.items; }
     bool Placed() const { return placed_; }
-    bool HasClick() const { return static_cast<bool>(click_); }
-    bool HasChange() const { return static_cast<bool>(change_); }
-    bool HasDblClick() const { return static_cast<bool>(dblClick_); }
+    bool HasClick() const { return click_ != nullptr; }
+    bool HasChange() const { return change_ != nullptr; }
+    bool HasDblClick() const { return dblClick_ != nullptr; }
 
     ControlState& State() { return state_; }
     const ControlState& State() const { return state_; }
@@ -226,8 +226,11 @@ private:
 
     ControlState state_;
 
-    std::function<void()> click_, change_, dblClick_;
+    // Shared with the event that runs a handler, so that the handler lives on to its end though
+    // the window is closed, or loaded anew, under it.
+    std::shared_ptr<const std::function<void()>> click_, change_, dblClick_;
     std::vector<Control*> liveResults_;
+    bool retired_ = false;  // an element its array has let go of while an action still runs
 };
 
 // Typed names for readability in window classes; all share Control's interface.
@@ -271,12 +274,14 @@ public:
     const std::map<int, std::unique_ptr<Control>>& Elements() const { return elements_; }
 
 private:
+    using Handler = std::shared_ptr<const std::function<void(int)>>;
     void Bind(int index, Control& element);
+    static std::shared_ptr<const std::function<void()>> ForElement(const Handler& handler, int index);
     Window* window_;
     std::string name_;
     ControlKind kind_;
     std::map<int, std::unique_ptr<Control>> elements_;
-    std::function<void(int)> click_, change_, dblClick_;
+    Handler click_, change_, dblClick_;
 };
 
 template <class T>

@@ -32,6 +32,39 @@ private:
 
 }  // namespace
 
+// One run of a handler under the guard: the window is in action until the scope ends, however the
+// handler leaves, and the processor's floating-point flags are the caller's again. When the
+// outermost action of the window ends, what was kept for it goes: the controls of a window that
+// was closed meanwhile are reset, elements let go of are freed, and the view is brought in step.
+class Window::ActionScope {
+public:
+    explicit ActionScope(Window& window) : window_(window) {
+        fegetexceptflag(&outerFlags_, FE_ALL_EXCEPT);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ++window_.actionDepth_;
+    }
+    ~ActionScope() {
+        RestoreFlags();
+        if (--window_.actionDepth_ > 0) return;
+        if (window_.resetPending_) {
+            window_.resetPending_ = false;
+            window_.ResetControls();
+        }
+        window_.retired_.clear();
+        if (window_.userDepth_ == 0 && window_.view_) {
+            KeepFloatFlags keep;
+            window_.view_->Sync();
+        }
+    }
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+    void RestoreFlags() { fesetexceptflag(&outerFlags_, FE_ALL_EXCEPT); }
+
+private:
+    Window& window_;
+    fexcept_t outerFlags_;
+};
+
 Window::Window(std::string className) : className_(std::move(className)) {}
 
 Window::~Window() {
@@ -56,7 +89,7 @@ void Window::Unregister(Control& control) {
 void Window::RegisterArray(ControlArrayBase& array) { arrays_.push_back(&array); }
 
 void Window::NotePlaced(Control& control) {
-    if (control.placed_) return;
+    if (control.placed_ || control.retired_) return;
     control.placed_ = true;
     placed_.push_back(&control);
 }
@@ -67,12 +100,24 @@ void Window::Form(std::string caption, int clientWidth, int clientHeight) {
     clientHeight_ = clientHeight;
 }
 
-void Window::Load() {
+void Window::ResetControls() {
     for (ControlArrayBase* array : arrays_) array->ResetForLoad();
     for (auto& [name, control] : byName_) control->ResetForLoad();
     placed_.clear();
     focus_ = nullptr;
     defaultButton_ = nullptr;
+}
+
+void Window::Retire(std::unique_ptr<Control> element) {
+    element->retired_ = true;
+    if (actionDepth_ > 0) retired_.push_back(std::move(element));
+}
+
+void Window::Load() {
+    // Also where the window's own action, still running, closed it and opens it again: that action
+    // keeps its handler and the elements it runs in to its end (see Retire).
+    ResetControls();
+    resetPending_ = false;
     back_.reset();
     caption_.clear();
     messageTitle_ = "Quorvex";
@@ -86,17 +131,17 @@ void Window::Load() {
 void Window::Unload() {
     if (!loaded_) return;
     loaded_ = false;
+    ++unloads_;
     if (view_) {
         KeepFloatFlags keep;
         std::unique_ptr<WindowView> view = std::move(view_);
         view->Close();
     }
     // What the user typed and the window showed is gone; the next opening starts from the design.
-    for (ControlArrayBase* array : arrays_) array->ResetForLoad();
-    for (auto& [name, control] : byName_) control->ResetForLoad();
-    placed_.clear();
-    focus_ = nullptr;
-    defaultButton_ = nullptr;
+    if (actionDepth_ > 0)
+        resetPending_ = true;
+    else
+        ResetControls();
 }
 
 void Window::PressEnter() {
@@ -113,41 +158,35 @@ void Window::RunAction(const std::function<void()>& handler, GuardKind kind,
         return;
     }
 
-    fexcept_t outerFlags;
-    fegetexceptflag(&outerFlags, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
-
+    ActionScope scope(*this);
     std::map<Control*, ControlState> before;
     if (kind == GuardKind::Action)
         for (auto& [name, control] : byName_) before.emplace(control, control->State());
 
     bool failed = false;
     const int messagesBefore = messagesShown_;
-    ++actionDepth_;
+    const int unloadsBefore = unloads_;
     try {
         handler();
         // The second net, for a step that raises no fault of its own (a division by zero or an
         // overflow whose result is only compared). A refusal that the window has shown itself
         // ends the action: the guard adds no message of its own to it.
         failed = std::fetestexcept(kBadFloat) != 0 && messagesShown_ == messagesBefore;
-    } catch (const std::exception&) {
-        // InputFault from reading or writing a number, or a lookup past a table's end.
+    } catch (...) {
+        // InputFault from reading or writing a number, a lookup past a table's end, or whatever
+        // else a step throws: the action has no result.
         failed = true;
     }
-    --actionDepth_;
-    fesetexceptflag(&outerFlags, FE_ALL_EXCEPT);
+    scope.RestoreFlags();
 
-    if (failed) {
+    // A window closed during its action has nothing left to roll back, and no one to tell.
+    if (failed && unloads_ == unloadsBefore) {
         if (kind == GuardKind::Live) {
             for (Control* result : liveResults) result->State().text.clear();
         } else {
             for (auto& [control, state] : before) control->State() = state;
             MsgBox(kInvalidInput);
         }
-    }
-    if (actionDepth_ == 0 && userDepth_ == 0 && view_) {
-        KeepFloatFlags keep;
-        view_->Sync();
     }
 }
 
@@ -240,7 +279,9 @@ Window* OpenWindow(const std::string& className) {
     KeepFloatFlags keep;  // opening a window is often part of another window's action
     if (!window.Loaded()) {
         window.Load();
-        if (ViewFactory()) {
+        // Its load may have closed it again (then it gets no view), or closed and opened it anew
+        // (then that opening has shown it).
+        if (window.Loaded() && !window.View() && ViewFactory()) {
             window.SetView(ViewFactory()(window));
             window.View()->Show();
         }

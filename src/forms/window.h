@@ -59,7 +59,11 @@ public:
 
     // Lifecycle (OpenWindow drives these).
     void Load();    // build from the design, run Form_Load
-    void Unload();  // the user closed the window: drop control state, keep the instance
+    // The user closed the window: its view goes, its control state is dropped and the instance
+    // kept. Where one of the window's own actions is running (it closed its own window, or the
+    // program ended while it showed a message), the controls are dropped when that action ends:
+    // until then its handler and the guard around it go on with what they had.
+    void Unload();
     void PressEnter();  // the default button, where the window has one
 
     void SetView(std::unique_ptr<WindowView> view);
@@ -89,9 +93,12 @@ public:
     void RegisterArray(ControlArrayBase& array);
     void NotePlaced(Control& control);
     void NoteFocus(Control& control) {
+        if (control.retired_) return;
         focus_ = &control;
         ++focusRequests_;
     }
+    // An element that its array lets go of: kept until the window's running action has ended.
+    void Retire(std::unique_ptr<Control> element);
 
 protected:
     // The window's design: one row per control, in reading order. Runs on every load.
@@ -118,6 +125,9 @@ protected:
     bool OpenDocument(const std::string& resource);
 
 private:
+    class ActionScope;
+    void ResetControls();
+
     std::string className_;
     std::string caption_;
     int clientWidth_ = 0, clientHeight_ = 0;
@@ -128,6 +138,9 @@ private:
     std::optional<Rgb> back_;
 
     bool loaded_ = false;
+    int unloads_ = 0;             // how often the window has been closed
+    bool resetPending_ = false;   // closed during an action: the controls are reset when it ends
+    std::vector<std::unique_ptr<Control>> retired_;
     int actionDepth_ = 0;
     int messagesShown_ = 0;  // every message the window has shown, the guard's among them
     int userDepth_ = 0;

@@ -38,6 +38,7 @@
 #include <unistd.h>
 
 #include "app/application.h"
+#include "common/number_text.h"
 #include "forms/ports.h"
 #include "forms/window.h"
 #include "qt/qt_view.h"
@@ -93,7 +94,8 @@ QV_REGISTER_WINDOW(TallSample)
 
 // A window whose every handler ends it, or first shows a message: a choice in its list or its
 // drop-down, an option chosen by the arrow keys, its button (the default one), a page of its tab
-// control, typing in its boxes.
+// control, typing in its boxes. After its message a handler may go on to read a box that holds no
+// number, failing its action.
 class EndingSample : public Window {
 public:
     EndingSample() : Window("EndingSample") {}
@@ -105,6 +107,7 @@ public:
     ComboBox combo{this, "combo"};
     TabControl tabs{this, "tabs"};
     bool showsAMessage = false;  // a message before it ends (none where the window ends otherwise)
+    bool readsAfterItsMessage = false;
 
 protected:
     void Design() override {
@@ -119,8 +122,12 @@ protected:
         combo.At(4000, 1500, 1500, 315).Items({"甲", "乙", "丙"});
         tabs.At(120, 2700, 6000, 2500).Tabs({"一", "二"}, 0);
         auto end = [this] {
-            if (showsAMessage) MsgBox("已选");
-            else CloseWindow(*this);
+            if (!showsAMessage) {
+                CloseWindow(*this);
+                return;
+            }
+            MsgBox("已选");
+            if (readsAfterItsMessage) area.SetText(PlainText(StrictNumber(box.GetText()) + 1));
         };
         for (Control* c : std::initializer_list<Control*>{&list, &second, &button, &combo, &tabs}) c->OnClick(end);
         box.OnChange(end);
@@ -534,22 +541,25 @@ TEST_F(ViewTest, AHandlerRunByAKeyMayEndItsWindow) {
     }
 }
 
-// The program gets SIGTERM while the Click handler of a list, run by the Down key, shows its
-// message: every window closes at once, the message returns, and the list's key handler goes on
-// with its window gone. The program ends as after any ending signal (the test runs it as a child
-// process, see EndWhileAListMessageIsUp).
-TEST_F(ViewTest, AnEndingSignalWhileAListsMessageIsUpEndsTheProgramCleanly) {
-    QTemporaryDir temporary;
-    ASSERT_TRUE(temporary.isValid());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", temporary.path());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QCoreApplication::applicationFilePath(), {"--end-while-a-list-message-is-up"});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+// The program gets SIGTERM while a handler shows its message: every window closes at once, the
+// message returns, and the handler goes on with its window gone. Once the Click handler of a list,
+// run by the Down key (whose key handler then goes on too); once a button's, which then reads a box
+// holding no number, so that its action fails with the window gone. The program ends as after any
+// ending signal (the test runs it as a child process, see EndWhileAMessageIsUp).
+TEST_F(ViewTest, AnEndingSignalWhileAHandlersMessageIsUpEndsTheProgramCleanly) {
+    for (const char* mode : {"--end-while-a-list-message-is-up", "--end-while-a-buttons-message-is-up"}) {
+        QTemporaryDir temporary;
+        ASSERT_TRUE(temporary.isValid());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {mode});
+        ASSERT_TRUE(program.waitForFinished(60000)) << mode;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << mode;
+        EXPECT_EQ(program.exitCode(), 0) << mode;
+    }
 }
 
 // Enter, on the main keyboard or the keypad, presses the button that has the focus.
@@ -807,10 +817,11 @@ int EndByLosingTheDisplay(int argc, char** argv) {
 // The program's side of the test above: presses Down in the list of the window whose handlers show
 // a message, and raises SIGTERM once that message is up. 0 where the program then ends as after any
 // ending signal, with the window closed.
-int EndWhileAListMessageIsUp() {
+int EndWhileAMessageIsUp(bool list) {
     auto* sample = static_cast<EndingSample*>(OpenInFront("EndingSample", -1));
     if (!sample) return 2;
     sample->showsAMessage = true;
+    sample->readsAfterItsMessage = !list;
     bool raised = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&raised] {
@@ -819,10 +830,14 @@ int EndWhileAListMessageIsUp() {
         std::raise(SIGTERM);
     });
     poll.start(20);
-    QTimer::singleShot(0, qApp, [sample] {
-        QWidget* list = WidgetOf(*sample, "list");
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Down);
+    QTimer::singleShot(0, qApp, [sample, list] {
+        if (list) {
+            QWidget* widget = WidgetOf(*sample, "list");
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(WidgetOf(*sample, "button"), Qt::LeftButton);
+        }
     });
     int status = QApplication::exec();
     if (!raised) std::puts("no message came up");
@@ -848,12 +863,13 @@ int main(int argc, char** argv) {
     };
     // Run by a test of this file as the program, in the temporary folder that test gave it, with
     // the ending signals reaching it however the test itself was started.
-    for (const char* mode : {"--write-a-document-and-wait", "--end-while-a-list-message-is-up"}) {
+    for (const std::string mode : {"--write-a-document-and-wait", "--end-while-a-list-message-is-up",
+                                   "--end-while-a-buttons-message-is-up"}) {
         if (!given(mode)) continue;
         for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
         qv::Application app(argc, argv);
-        return mode == std::string("--write-a-document-and-wait") ? qv::WriteADocumentAndWait()
-                                                                  : qv::EndWhileAListMessageIsUp();
+        if (mode == "--write-a-document-and-wait") return qv::WriteADocumentAndWait();
+        return qv::EndWhileAMessageIsUp(mode == "--end-while-a-list-message-is-up");
     }
     // Ended with windows open: in the temporary folder the test's X server script gives each run.
     const std::string ending = "--end-with-windows-open=";

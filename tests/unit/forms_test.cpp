@@ -1,7 +1,10 @@
 // The window model: events, the action guard and the window lifecycle, without a display.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "common/fault.h"
 #include "common/number_text.h"
@@ -235,6 +238,216 @@ TEST_F(FormsTest, LifecycleOneInstanceFreshAfterClose) {
     EXPECT_EQ(probe->txtA.GetText(), "1");
     EXPECT_EQ(probe->loads, 2);  // kept outside the controls
     EXPECT_EQ(OpenWindow("NoSuchWindow"), nullptr);
+}
+
+// A window whose handlers go on after a message, during which the window may be closed under them
+// (the program ending while the message is up closes every window), or that close their own window.
+class Closer : public Window {
+public:
+    Closer() : Window("Closer") {}
+    TextBox txtIn{this, "txtIn"}, txtOut{this, "txtOut"}, txtLive{this, "txtLive"};
+    CommandButton cmdPlain{this, "cmdPlain"}, cmdCapture{this, "cmdCapture"}, cmdSelf{this, "cmdSelf"};
+    CommandButton cmdAgain{this, "cmdAgain"}, cmdThrow{this, "cmdThrow"};
+    ControlArray<CommandButton> Command1{this, "Command1"};
+
+    bool closeInLoad = false;  // Form_Load closes the window
+    int loads = 0;
+    std::string seen;  // kept outside the controls: what a handler read after its message
+
+protected:
+    void Design() override {
+        Form("Closer", 3000, 2000);
+        txtIn.At(0, 0, 100, 100).Text("2");
+        txtOut.At(0, 0, 100, 100).Text("old");
+        txtLive.At(0, 0, 100, 100);
+        // A [this] closure that reads its boxes after its message.
+        cmdPlain.At(0, 0, 100, 100).OnClick([this] {
+            MsgBox("稍候");
+            txtOut.SetText(PlainText(StrictNumber(txtIn.GetText()) * 2));
+        });
+        // A closure holding a string of its own (long enough to live on the heap).
+        std::string note = "the note this handler keeps for after its message";
+        cmdCapture.At(0, 0, 100, 100).OnClick([this, note] {
+            MsgBox("稍候");
+            seen = note;
+            txtOut.SetText(PlainText(StrictNumber(txtIn.GetText()) + 1));
+        });
+        // One handler for an array, reading its element after the message.
+        Command1[2].At(0, 0, 100, 100).Caption("二");
+        Command1.OnClick([this](int index) {
+            Control& pressed = Command1[index];
+            MsgBox("稍候");
+            seen = pressed.Name();
+            txtOut.SetText(PlainText(StrictNumber(txtIn.GetText()) * index));
+        });
+        // A Change handler, live while the user types.
+        txtLive.OnChange([this] {
+            MsgBox("稍候");
+            txtOut.SetText(PlainText(StrictNumber(txtLive.GetText()) + StrictNumber(txtIn.GetText())));
+        }, {&txtOut});
+        // Handlers that close their own window, and one that opens it again.
+        cmdSelf.At(0, 0, 100, 100).OnClick([this] {
+            CloseWindow(*this);
+            txtOut.SetText(PlainText(StrictNumber(txtIn.GetText())));
+        });
+        cmdAgain.At(0, 0, 100, 100).OnClick([this, note] {
+            CloseWindow(*this);
+            OpenWindow("Closer");
+            txtOut.SetText("again");
+            seen = note + ": " + txtIn.GetText();
+        });
+        // A step that throws something other than a standard exception.
+        cmdThrow.At(0, 0, 100, 100).OnClick([this] {
+            txtOut.SetText("partial");
+            volatile double zero = 0.0;
+            volatile double quotient = 1.0 / zero;
+            (void)quotient;
+            throw 42;
+        });
+    }
+    void Form_Load() override {
+        ++loads;
+        if (closeInLoad) CloseWindow(*this);
+    }
+};
+QV_REGISTER_WINDOW(Closer)
+
+// Messages as the ending shows them: while one is up, every window is closed.
+struct EndingMessages : MessagePort {
+    void Show(const Window&, const std::string& text, const std::string&) override {
+        texts.push_back(text);
+        if (ending)
+            for (Window* window : LoadedWindows()) CloseWindow(*window);
+    }
+    std::vector<std::string> texts;
+    bool ending = false;
+};
+
+// A view that only counts how often it is shown.
+struct CountedView : WindowView {
+    explicit CountedView(int& shown) : shown_(shown) {}
+    void Show() override { ++shown_; }
+    void Raise() override {}
+    void Sync() override {}
+    void Close() override {}
+    int& shown_;
+};
+
+class ClosedUnderItsHandler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = CurrentPorts();
+        CurrentPorts() = Ports{&messages, nullptr, nullptr};
+        SetViewFactory([this](Window&) { return std::make_unique<CountedView>(shown); });
+        closer = static_cast<Closer*>(OpenWindow("Closer"));
+        ASSERT_NE(closer, nullptr);
+    }
+    void TearDown() override {
+        ResetAllWindows();
+        SetViewFactory(nullptr);
+        CurrentPorts() = saved_;
+    }
+    // The window opened again is built from its design, and its actions are guarded as before.
+    void ExpectAFreshGuardedWindow(const std::string& what) {
+        messages.ending = false;
+        messages.texts.clear();
+        ASSERT_EQ(OpenWindow("Closer"), closer) << what;
+        EXPECT_TRUE(closer->Loaded()) << what;
+        EXPECT_FALSE(closer->InAction()) << what;
+        EXPECT_EQ(closer->txtIn.GetText(), "2") << what;
+        EXPECT_EQ(closer->txtOut.GetText(), "old") << what;
+        ASSERT_NE(closer->FindControl("Command1(2)"), nullptr) << what;
+        closer->txtIn.UserType("x");
+        closer->Command1[2].UserClick();
+        EXPECT_EQ(messages.texts, (std::vector<std::string>{"稍候", "输入参数无效，无法计算"})) << what;
+        EXPECT_EQ(closer->txtOut.GetText(), "old") << what;
+    }
+    EndingMessages messages;
+    Closer* closer = nullptr;
+    int shown = 0;
+    Ports saved_;
+};
+
+// The window goes while its handler runs: the handler and the guard around it go on with what they
+// had, the window gets no rollback and no message of the guard's, and nothing is left of it.
+TEST_F(ClosedUnderItsHandler, TheHandlerEndsSafelyAndTheWindowIsGone) {
+    struct Case {
+        const char* what;
+        const char* typed;  // into txtIn first; "x" fails the read after the message
+        std::function<void(Closer&)> act;
+        std::vector<std::string> messages;
+        std::string seen;
+    };
+    const std::string noted = "the note this handler keeps for after its message";
+    const Case cases[] = {
+        {"a [this] closure", "2", [](Closer& w) { w.cmdPlain.UserClick(); }, {"稍候"}, ""},
+        {"a [this] closure whose read fails", "x", [](Closer& w) { w.cmdPlain.UserClick(); }, {"稍候"}, ""},
+        {"a capturing closure", "2", [](Closer& w) { w.cmdCapture.UserClick(); }, {"稍候"}, noted},
+        {"a capturing closure whose read fails", "x", [](Closer& w) { w.cmdCapture.UserClick(); }, {"稍候"}, noted},
+        {"a control array", "2", [](Closer& w) { w.Command1[2].UserClick(); }, {"稍候"}, "Command1(2)"},
+        {"a control array whose read fails", "x", [](Closer& w) { w.Command1[2].UserClick(); }, {"稍候"}, "Command1(2)"},
+        {"a Change handler", "2", [](Closer& w) { w.txtLive.UserType("5"); }, {"稍候"}, ""},
+        {"a Change handler whose read fails", "x", [](Closer& w) { w.txtLive.UserType("5"); }, {"稍候"}, ""},
+        {"a handler closing its own window", "2", [](Closer& w) { w.cmdSelf.UserClick(); }, {}, ""},
+        {"a handler closing its own window, its read failing", "x", [](Closer& w) { w.cmdSelf.UserClick(); }, {}, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(OpenWindow("Closer"), closer);
+        closer->txtIn.UserType(c.typed);
+        closer->seen.clear();
+        messages.texts.clear();
+        messages.ending = true;
+        c.act(*closer);
+        EXPECT_EQ(messages.texts, c.messages) << c.what;
+        EXPECT_EQ(closer->seen, c.seen) << c.what;
+        EXPECT_FALSE(closer->Loaded()) << c.what;
+        EXPECT_FALSE(closer->InAction()) << c.what;
+        EXPECT_TRUE(LoadedWindows().empty()) << c.what;
+        ExpectAFreshGuardedWindow(c.what);
+    }
+}
+
+// A handler that closes its window and opens it again goes on in the window opened anew.
+TEST_F(ClosedUnderItsHandler, AHandlerMayOpenItsWindowAgain) {
+    closer->txtIn.UserType("7");
+    closer->cmdAgain.UserClick();
+    EXPECT_TRUE(closer->Loaded());
+    EXPECT_EQ(closer->loads, 2);
+    EXPECT_EQ(shown, 2);
+    // Read in the window opened anew: from the design, not what was typed before.
+    EXPECT_EQ(closer->seen, "the note this handler keeps for after its message: 2");
+    EXPECT_EQ(closer->txtOut.GetText(), "again");
+    EXPECT_TRUE(messages.texts.empty());
+    CloseWindow(*closer);
+    ExpectAFreshGuardedWindow("opened again");
+}
+
+// A window that its own load closes is not shown, and opens as usual once its load leaves it open.
+TEST_F(ClosedUnderItsHandler, AWindowItsLoadClosesIsNotShown) {
+    CloseWindow(*closer);
+    shown = 0;
+    closer->closeInLoad = true;
+    EXPECT_EQ(OpenWindow("Closer"), closer);
+    EXPECT_FALSE(closer->Loaded());
+    EXPECT_EQ(closer->View(), nullptr);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(LoadedWindows().empty());
+    closer->closeInLoad = false;
+    ExpectAFreshGuardedWindow("after a load that closed it");
+    EXPECT_EQ(shown, 1);
+}
+
+// Whatever a handler throws, the action fails under the guard, and the window is not left in action
+// with the handler's floating-point flags raised.
+TEST_F(ClosedUnderItsHandler, AnythingAHandlerThrowsFailsTheAction) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_NO_THROW(closer->cmdThrow.UserClick());
+    EXPECT_FALSE(closer->InAction());
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);
+    EXPECT_EQ(closer->txtOut.GetText(), "old");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"输入参数无效，无法计算"});
+    CloseWindow(*closer);
+    ExpectAFreshGuardedWindow("after a throw");
 }
 
 // A pitch circle drawn in a box wider than high fills the centred square; a reload that no longer

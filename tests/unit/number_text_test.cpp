@@ -67,6 +67,42 @@ TEST(NumberRule, LenientNumberRefusesANumberBeyondADouble) {
     }
 }
 
+// A number of a million digits (a paste) whose exponent takes its size back out of range, or into
+// it: 0.(a million zeros)1e10000000 is about 10^8999999, 1(a million zeros)e-10000000 about
+// 10^-8999999. Its size is that of the digits and the exponent together.
+TEST(NumberRule, AMillionDigitsAndTheirExponentReadAtTheirTrueSize) {
+    const std::string zeros(1000000, '0');
+    struct Case {
+        std::string text;
+        bool outOfRange;
+        double value;  // where in range
+    };
+    const Case cases[] = {
+        {"0." + zeros + "1e10000000", true, 0},
+        {"-0." + zeros + "1E+10000000", true, 0},
+        {"1" + zeros + "e-10000000", false, 0},
+        {"-1" + zeros + "e-10000000", false, 0},
+        {"1" + zeros + "e-1000000", false, 1},
+        {"0." + zeros + "25e1000003", false, 250},
+        {"1" + zeros + "e-999000", true, 0},
+        {"0." + zeros + "1e-999999", false, 0},
+        {"1" + zeros + "e" + zeros + "1", true, 0},
+        {"0." + zeros + "1e-" + zeros + "1", false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " characters)";
+        EXPECT_TRUE(IsNumber(c.text)) << shown;
+        if (c.outOfRange) {
+            EXPECT_THROW(StrictNumber(c.text), InputFault) << shown;
+            EXPECT_THROW(LenientNumber(c.text + "mm"), InputFault) << shown;
+            EXPECT_THROW(FormatText(c.text, "0.000"), InputFault) << shown;
+        } else {
+            EXPECT_EQ(StrictNumber(c.text), c.value) << shown;
+            EXPECT_EQ(LenientNumber(c.text + "mm"), c.value) << shown;
+        }
+    }
+}
+
 TEST(NumberRule, StrictNumberReadsOnlyAFiniteNumber) {
     EXPECT_EQ(StrictNumber(" 1e5 "), 1e5);
     EXPECT_EQ(StrictNumber("-.5"), -0.5);
