@@ -81,9 +81,15 @@ void QuitOnEndingSignals() {
     }
 }
 
+// What has to be settled before Qt starts; hands on argc to the application.
+int& BeforeQtStarts(int& argc) {
+    ForgetATmpdirThatNamesNoFolder();
+    return argc;
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(BeforeQtStarts(argc), argv) {
     setApplicationName("Quorvex");
     // Document folders that earlier runs could not remove (killed, crashed) go now; those of copies
     // still running stay.

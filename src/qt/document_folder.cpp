@@ -57,10 +57,45 @@ void RemoveContents(int folder) {
     for (const std::string& name : NamesIn(folder)) ::unlinkat(folder, name.c_str(), 0);
 }
 
+// Whether the names in an open folder are all files or links, as a run leaves its folder: its
+// documents and its mark. Anything else (a folder, a pipe, a socket) the program never makes there.
+bool HoldsOnlyFiles(int folder, const std::vector<std::string>& names) {
+    return std::all_of(names.begin(), names.end(), [folder](const std::string& name) {
+        struct stat entry = {};
+        return ::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+               (S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode));
+    });
+}
+
+// Removes the folder of an ended run, open as `folder`, whole or not at all: one that holds
+// anything but files and links stays as it is. The mark goes last, after the documents, so
+// that a removal cut short leaves a folder that the next start still knows for an ended run's.
+void RemoveEndedRunsFolder(int parent, const std::string& name, int folder) {
+    const std::vector<std::string> names = NamesIn(folder);
+    if (!HoldsOnlyFiles(folder, names)) return;
+    bool documentsGone = true;
+    for (const std::string& entry : names)
+        if (entry != kMark && ::unlinkat(folder, entry.c_str(), 0) != 0) documentsGone = false;
+    if (documentsGone && ::unlinkat(folder, kMark, 0) == 0) ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+bool NamesAFolder(const QByteArray& path) {
+    struct stat folder = {};
+    return !path.isEmpty() && ::stat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode);
+}
+
+// The system's temporary folder, where the document folders go and where those of ended runs are
+// looked for: $TMPDIR, where it names a folder; else /tmp, as where it is not set. (Qt gives the
+// folder's real path, and none for a TMPDIR that names nothing.)
+QByteArray TemporaryFolder() {
+    const QByteArray path = QFile::encodeName(QDir::tempPath());
+    return NamesAFolder(path) ? path : QByteArray("/tmp");
+}
+
 }  // namespace
 
 DocumentFolder::DocumentFolder() {
-    QByteArray path = QFile::encodeName(QDir::tempPath()) + "/quorvex-XXXXXX";
+    QByteArray path = TemporaryFolder() + "/quorvex-XXXXXX";
     if (!::mkdtemp(path.data())) return;  // made readable by the user alone
     int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     int mark = folder < 0 ? -1 : ::openat(folder, kNewMark, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -87,8 +122,12 @@ DocumentFolder::~DocumentFolder() {
     ::close(folder_);
 }
 
+void ForgetATmpdirThatNamesNoFolder() {
+    if (qEnvironmentVariableIsSet("TMPDIR") && !NamesAFolder(qgetenv("TMPDIR"))) qunsetenv("TMPDIR");
+}
+
 void RemoveFoldersOfEndedRuns() {
-    int parent = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int parent = ::open(TemporaryFolder().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0) return;
     const uid_t user = ::geteuid();
     for (const std::string& name : NamesIn(parent)) {
@@ -107,10 +146,8 @@ void RemoveFoldersOfEndedRuns() {
         struct stat marked = {};
         // A mark that can be locked: no run holds it any more.
         if (mark >= 0 && ::fstat(mark, &marked) == 0 && S_ISREG(marked.st_mode) && marked.st_uid == user &&
-            ::flock(mark, LOCK_EX | LOCK_NB) == 0) {
-            RemoveContents(folder);
-            ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
-        }
+            ::flock(mark, LOCK_EX | LOCK_NB) == 0)
+            RemoveEndedRunsFolder(parent, name, folder);
         if (mark >= 0) ::close(mark);
         ::close(folder);
     }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -144,16 +145,24 @@ TEST_F(OpenerTest, ErrorOutputThatCannotBeWrittenDoesNotEndTheOpener) {
     EXPECT_EQ(Opened().size(), 2);
 }
 
-// This executable run as the program, in a child process: with a temporary folder of its own, the
-// given folder first in PATH, in a process group of its own (as a terminal starts a program) and
-// with the ending signals at their defaults, except those it is started ignoring (as under nohup).
-// It tells on its output when its window is open ("ready") and when it starts to end ("ending").
+// This executable run as the program, in a child process: with a temporary folder of its own (or
+// with TMPDIR set to `temporary`, where given), the given folder first in PATH, in a process group
+// of its own (as a terminal starts a program) and with the ending signals at their defaults, except
+// those it is started ignoring (as under nohup). It tells on its output when its window is open
+// ("ready") and when it starts to end ("ending").
 class Program {
 public:
-    Program(const QString& mode, const QString& work, std::set<int> ignored = {}) {
-        temporary_ = work + "/tmp";
-        QDir().mkpath(temporary_);
+    Program(const QString& mode, const QString& work, std::set<int> ignored = {}, const QString& temporary = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        temporary_ = temporary;
+        if (temporary_.isEmpty()) {
+            temporary_ = work + "/tmp";
+            QDir().mkpath(temporary_);
+        } else {
+            // Qt makes a folder for the run's sockets under the temporary folder where the session
+            // names none: the run shows where that goes too.
+            environment.remove("XDG_RUNTIME_DIR");
+        }
         environment.insert("TMPDIR", temporary_);
         environment.insert("PATH", work + ":" + environment.value("PATH"));
         process_.setProcessEnvironment(environment);
@@ -307,7 +316,8 @@ TEST(EndingSignals, ASecondSignalEndsAHangingEndingAtOnce) {
 // program next starts; the folder of a copy still running stays, with its document, and is removed
 // by that copy when it ends. What the program did not make stays too, in whatever shape: a folder
 // others may read, one without the mark of a run, a link (and the folder it names), a folder of
-// another user's (where the test may make one), and what a link in a removed folder names.
+// another user's (where the test may make one), what a link in a removed folder names, and a folder
+// that looks like an ended run's but holds a folder, which stays whole, its mark and document too.
 TEST(DocumentFolders, ThoseOfEndedRunsGoWhenTheProgramNextStarts) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -343,7 +353,10 @@ TEST(DocumentFolders, ThoseOfEndedRunsGoWhenTheProgramNextStarts) {
     ASSERT_TRUE(QFile::link(work.filePath("elsewhere"), tmp + "quorvex-ALink0"));
     WriteFile(work.filePath("precious"), "precious");
     ASSERT_TRUE(QFile::link(work.filePath("precious"), killedFolder + "/outside"));
-    QStringList staying = {"quorvex-Shared", "quorvex-NoMark", "quorvex-ALink0"};
+    ASSERT_TRUE(QDir().mkpath(tmp + "quorvex-Inner0/inner"));
+    WriteFile(tmp + "quorvex-Inner0/inner/kept", "inner");
+    makeFolder(tmp + "quorvex-Inner0", mine, true);
+    QStringList staying = {"quorvex-Shared", "quorvex-NoMark", "quorvex-ALink0", "quorvex-Inner0"};
     if (::geteuid() == 0) {
         makeFolder(tmp + "quorvex-Others", mine, true);
         for (const char* path : {"quorvex-Others", "quorvex-Others/document.png", "quorvex-Others/.running"})
@@ -358,6 +371,8 @@ TEST(DocumentFolders, ThoseOfEndedRunsGoWhenTheProgramNextStarts) {
     for (const QString& name : staying)
         EXPECT_TRUE(QFileInfo::exists(tmp + name + "/document.png")) << name.toStdString();
     EXPECT_TRUE(QFileInfo(tmp + "quorvex-ALink0").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(tmp + "quorvex-Inner0/.running"));
+    EXPECT_EQ(ReadFile(tmp + "quorvex-Inner0/inner/kept"), "inner");
     EXPECT_TRUE(QFileInfo::exists(work.filePath("elsewhere/.running")));
     EXPECT_EQ(ReadFile(work.filePath("precious")), "precious");
 
@@ -372,6 +387,60 @@ TEST(DocumentFolders, ThoseOfEndedRunsGoWhenTheProgramNextStarts) {
     left.sort();
     staying.sort();
     EXPECT_EQ(left.join(' ').toStdString(), staying.join(' ').toStdString());
+}
+
+// Where TMPDIR names no folder (a folder that is not there, or a file), the program's temporary
+// folder is /tmp, as where TMPDIR is not set: its document folder goes there, and so does Qt's own
+// folder for the run, never under "/"; the folders of ended runs are cleared from there when it starts. The test looks only at the folder
+// it made under /tmp and at the one its own program made there, and removes both should it fail.
+TEST(DocumentFolders, GoUnderTmpWhereTmpdirNamesNoFolder) {
+    struct Case {
+        const char* tmpdir;  // a name in the test's work folder
+        bool isFile;
+    } cases[] = {{"missing", false}, {"file", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("TMPDIR names ") + (c.isFile ? "a file" : "a folder that is not there"));
+        QTemporaryDir work;
+        ASSERT_TRUE(work.isValid());
+        WriteScript(work.filePath("xdg-open"),
+                    "echo \"$1\" > \"${0%/*}/opened.part\" && mv \"${0%/*}/opened.part\" \"${0%/*}/opened\"\n");
+        if (c.isFile) WriteFile(work.filePath(c.tmpdir), "not a folder");
+        QStringList made;  // under /tmp, by the test and by its program
+        auto removeMade = qScopeGuard([&] {
+            for (const QString& path : made) QDir(path).removeRecursively();
+        });
+        QByteArray ended = "/tmp/quorvex-XXXXXX";
+        ASSERT_NE(::mkdtemp(ended.data()), nullptr);
+        made << QFile::decodeName(ended);
+        // The mark last: a start elsewhere meanwhile finds no ended run's folder half made.
+        WriteFile(made[0] + "/document.png", "png");
+        WriteFile(made[0] + "/.running", "");
+        auto atTheRoot = [] {
+            return QDir("/").entryList({"quorvex-*", "runtime-*"},
+                                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList atTheRootBefore = atTheRoot();
+
+        Program program("open-a-document", work.path(), {}, work.filePath(c.tmpdir));
+        ASSERT_TRUE(program.WaitForLine("ready", 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(work.filePath("opened")); }, 20000))
+            << "nothing opened";
+        const QString opened = QFile::decodeName(ReadFile(work.filePath("opened")).trimmed());
+        const QString folder = QFileInfo(opened).path();
+        if (QFileInfo(folder).fileName().startsWith("quorvex-")) made << folder;
+        EXPECT_TRUE(opened.startsWith("/tmp/quorvex-")) << opened.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(opened)) << "the document is not there while the program runs";
+        QStringList newAtTheRoot = atTheRoot();
+        newAtTheRoot.removeIf([&](const QString& name) { return atTheRootBefore.contains(name); });
+        EXPECT_TRUE(newAtTheRoot.isEmpty()) << newAtTheRoot.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(made[0])) << "the ended run's folder is left";
+
+        ASSERT_TRUE(program.Signal(SIGTERM));
+        ASSERT_TRUE(program.Process().waitForFinished(60000));
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.Process().exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "the program's own folder is left";
+    }
 }
 
 // The program's side of the tests above: opens the bench-work window and double-clicks its first
