@@ -79,6 +79,7 @@ void RemoveEndedRunsFolder(int parent, const std::string& name, int folder) {
     if (documentsGone && ::unlinkat(folder, kMark, 0) == 0) ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
 }
 
+// Whether a path names a folder (through links): not a missing one, not a file.
 bool NamesAFolder(const QByteArray& path) {
     struct stat folder = {};
     return !path.isEmpty() && ::stat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode);
